@@ -22,13 +22,26 @@ struct catalogue_entry {
 
 constexpr catalogue_entry catalogue[] = {
     // Characters
+    {mod_fobby, "mod_fobby", build_mod_fobby},
+    {mod_fobby_blink_1, "mod_fobby_blink_1", build_mod_fobby_blink_1},
+    {mod_fobby_blink_2, "mod_fobby_blink_2", build_mod_fobby_blink_2},
+    {mod_fubbly, "mod_fubbly", build_mod_fubbly},
+    {mod_fubbly_blink_1, "mod_fubbly_blink_1", build_mod_fubbly_blink_1},
+    {mod_fubbly_blink_2, "mod_fubbly_blink_2", build_mod_fubbly_blink_2},
 
     // Flora
 
     // Terrain
 
     // Collectibles
-    {mod_shine, "mod_shine", [] { return mesh_data{}; }},
+    {mod_orb, "mod_orb", build_mod_orb},
+    {mod_orb_2, "mod_orb_2", build_mod_orb_2},
+    {mod_orb_3, "mod_orb_3", build_mod_orb_3},
+    {mod_orb_outline, "mod_orb_outline", build_mod_orb_outline},
+    {mod_shadow, "mod_shadow", build_mod_shadow},
+    {mod_shine, "mod_shine", build_mod_shine},
+    {mod_stop_watch_outline, "mod_stop_watch_outline", build_mod_stop_watch_outline},
+    {mod_stop_watch_shaded, "mod_stop_watch_shaded", build_mod_stop_watch_shaded},
 
     // Creatures
 };

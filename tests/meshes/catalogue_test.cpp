@@ -33,12 +33,26 @@ struct mesh_facts {
 
 const std::vector<mesh_facts> all_facts = {
     // Characters
+    {mod_fobby, list, 1107, 21, {{-6.66, -6.58, -1}, {6.58, 6.58, 12}}, open},
+    {mod_fobby_blink_1, list, 1107, 22, {{-6.66, -6.58, -1}, {6.58, 6.58, 12}}, open},
+    {mod_fobby_blink_2, list, 1059, 18, {{-6.66, -6.58, -1}, {6.58, 6.58, 12}}, open},
+    {mod_fubbly, list, 1107, 21, {{-6.66, -6.58, -1}, {6.58, 6.58, 12}}, open},
+    {mod_fubbly_blink_1, list, 1107, 22, {{-6.66, -6.58, -1}, {6.58, 6.58, 12}}, open},
+    {mod_fubbly_blink_2, list, 1059, 18, {{-6.66, -6.58, -1}, {6.58, 6.58, 12}}, open},
 
     // Flora
 
     // Terrain
 
     // Collectibles
+    {mod_orb, list, 360, 7, {{-3, -3, -3}, {3, 3, 3}}, solid},
+    {mod_orb_2, list, 360, 5, {{-3, -3, -3}, {3, 3, 3}}, solid},
+    {mod_orb_3, list, 360, 5, {{-3, -3, -3}, {3, 3, 3}}, solid},
+    {mod_orb_outline, list, 720, 8, {{-3.3, -3.3, -3.3}, {3.3, 3.3, 3.3}}, shell},
+    {mod_shadow, list, 102, 1, {{-8.89, -8.89, 0}, {8.89, 8.89, 0}}, open, {{0.5, 66}, {0, 36}}},
+    {mod_shine, fan, 16, 1, {{-9, -8, 4}, {10, 10, 4}}, open, {{0, 15}, {1, 1}}},
+    {mod_stop_watch_outline, list, 360, 1, {{-38.16, -50.11, -10.65}, {38.16, 38.16, 15.98}}, open},
+    {mod_stop_watch_shaded, list, 582, 8, {{-34.77, -46.8, -9}, {34.77, 34.77, 13.5}}, open, {{1, 546}, {0.5, 36}}},
 
     // Creatures
 };

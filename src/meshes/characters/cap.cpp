@@ -1,0 +1,119 @@
+#include "meshes/characters/figure.h"
+
+#include "meshes/shapes.h"
+
+#include <array>
+
+namespace fobby {
+
+namespace {
+
+constexpr int sector = 18;
+constexpr double rim_radius = 6.657;
+constexpr double rim_foot_z = 7.632;
+constexpr double rim_top_z = 8.618;
+constexpr double dome_radius = 4.114;
+constexpr double dome_z = 11.118;
+
+constexpr colour gill_edge = rgb(0xc4ae86);
+constexpr colour gill_fold = rgb(0xc0aa81);
+constexpr colour cut_edge = rgb(0xb79d6c);
+constexpr colour cut_depth = rgb(0x9e824e);
+constexpr vertex gill_centre{{0, 0, 6.75}, rgb(0x836b3f)};
+constexpr vec3 crown{0, 0, 12};
+
+/// The gills rise and fall from one sector to the next, and bulge out five times on the way round.
+constexpr std::array<lathe_ring, 4> gill_wave = {{{4.562, 7.25}, {4.979, 7.132}, {4.562, 7.25}, {4.114, 7.132}}};
+
+/// A split in the cap's edge. It opens from `azimuth` on, and its crease runs from `foot` up to `head`.
+struct notch {
+    int azimuth;
+    double width;
+    vec3 foot;
+    vec3 head;
+};
+
+struct spot_place {
+    double azimuth;
+    double distance;
+    double size;
+};
+
+constexpr spot_place spot_places[] = {
+    {107.4, 2.85, 0.95}, {31.9, 2.81, 1.05}, {-37.8, 2.88, 0.95}, {-111.5, 2.73, 1.05}, {179.6, 2.85, 0.92}};
+constexpr double spot_z = 11.33;
+constexpr double spot_tilt = 10;
+
+/// The rows of the cap between two notches, from the gills round the rim up to the dome.
+struct cap_rows {
+    contour gills;
+    contour rim_foot;
+    contour rim_top;
+    contour dome;
+};
+
+cap_rows rows_between(const notch& from, const notch& to, const cap_palette& palette) {
+    cap_rows rows;
+    const int sectors = (to.azimuth - from.azimuth + 360) % 360 / sector;
+    for (int i = 0; i <= sectors; ++i) {
+        const int azimuth = from.azimuth + i * sector;
+        const double rim_azimuth = azimuth + (i == 0 ? from.width : 0);
+        const lathe_ring& gill = gill_wave[azimuth / sector % gill_wave.size()];
+        rows.gills.push_back({polar(azimuth, gill.radius, gill.z), gill_fold});
+        rows.rim_foot.push_back({polar(rim_azimuth, rim_radius, rim_foot_z), palette.rim_foot});
+        rows.rim_top.push_back({polar(rim_azimuth, rim_radius, rim_top_z), palette.rim_top});
+        rows.dome.push_back({polar(azimuth, dome_radius, dome_z), palette.dome});
+    }
+    rows.gills.front().position = from.foot;
+    rows.gills.back().position = to.foot;
+    return rows;
+}
+
+/// The slope from the rim to the dome ring, which at both ends stops short at the head of a notch.
+mesh_data shoulder(const cap_rows& rows, const notch& from, const notch& to) {
+    contour eaves = rows.dome;
+    eaves.front().position = from.head;
+    eaves.back().position = to.head;
+    return joined({sheet({rows.rim_top, eaves}), face({eaves.front(), eaves[1], rows.dome.front()}),
+                   face({eaves.back(), rows.dome.back(), eaves[eaves.size() - 2]})});
+}
+
+/// Faces toward falling azimuth.
+mesh_data notch_wall(const notch& cut, const vertex& rim_foot, const vertex& rim_top) {
+    return face(
+        {{cut.foot, cut_depth}, {rim_foot.position, cut_edge}, {rim_top.position, cut_edge}, {cut.head, cut_depth}});
+}
+
+mesh_data cap_between(const notch& from, const notch& to, const cap_palette& palette) {
+    const cap_rows rows = rows_between(from, to, palette);
+    return joined({sheet({{gill_centre}, rows.gills, painted(rows.rim_foot, gill_edge)}),
+                   sheet({rows.rim_foot, rows.rim_top}), shoulder(rows, from, to),
+                   sheet({rows.dome, {{crown, palette.crown}}}),
+                   notch_wall(from, rows.rim_foot.front(), rows.rim_top.front()),
+                   inside_out(notch_wall(to, rows.rim_foot.back(), rows.rim_top.back()))});
+}
+
+mesh_data spot_button(const cap_palette& palette) {
+    const contour top = ring(5, 0.6, 0.22, palette.spot);
+    return joined({loft({ring(5, 0.86, 0, palette.spot_edge), top}), face(top)});
+}
+
+} // namespace
+
+mesh_data figure_cap(const cap_palette& palette) {
+    const notch back{171, 10, polar(172.4, 4.857, 7.132), polar(171.9, 5.303, 10.25)};
+    const notch front{315, 5, polar(315, 4.822, 7.132), polar(315, 4.822, 10.618)};
+    return joined({cap_between(front, back, palette), cap_between(back, front, palette)});
+}
+
+mesh_data figure_spots(const cap_palette& palette) {
+    mesh_data spots;
+    std::uint32_t seed = 0;
+    for (const auto& [azimuth, distance, size] : spot_places) {
+        append(spots, roughened(spot_button(palette), ++seed, {0.06, 0.06, 0}),
+               transform().scale(size, size, 1).turn_y(-spot_tilt).move(distance, 0, spot_z).turn_z(-azimuth));
+    }
+    return spots;
+}
+
+} // namespace fobby
