@@ -25,8 +25,9 @@ from .synth import RATE, at_loudness, clock, looped, noise, samples
 SCORES = Path(__file__).resolve().parent.parent / "music"
 INSTRUMENT_BANK = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 
-TRACK_LOUDNESS = -23
+TRACK_LOUDNESS = -24
 PHRASE = 6  # seconds; a voice is judged by its loudest phrase, so that its rests do not count
+EASING_SECONDS = 0.2
 REVERB_SECONDS = 2.6
 REVERB_STRENGTH = 0.42
 
@@ -79,9 +80,16 @@ def reverberation(dice, ring):
     return answer * REVERB_STRENGTH * ring.std() / answer.std()
 
 
+def evened(ring):
+    """Eases the few chords that stick out, so that they never cover an effect."""
+    window = np.hanning(samples(EASING_SECONDS))
+    power = np.fft.irfft(np.fft.rfft((ring**2).sum(axis=1)) * np.abs(np.fft.rfft(window, len(ring))), len(ring))
+    return ring / (1 + (power / (3 * power.mean())) ** 2)[:, None] ** 0.18
+
+
 def track(score, dice):
     header, *voices = re.split(r"^V:", score.read_text(), flags=re.MULTILINE)
-    dry = sum(stem(header, voice) for voice in voices)
+    dry = evened(sum(stem(header, voice) for voice in voices))
     players = dry + np.column_stack([reverberation(dice, channel) for channel in dry.T])
 
     place, level = PLACES[field(header, "%%ambience")]
