@@ -14,73 +14,64 @@ constexpr colour dark_cream = rgb(0xddcfa6);
 constexpr colour light_neck = rgb(0xe6dcbf);
 constexpr colour dark_neck = rgb(0xe3d9b7);
 
-vertex sole_point(double azimuth) {
-    return {polar(azimuth, 2.8284, -0.7071), sole_beige};
-}
-
-vertex base_point(double azimuth, colour tint) {
-    return {polar(azimuth, 4), tint};
-}
-
-vertex neck_point(double azimuth, colour tint) {
-    return {polar(azimuth, 3.2, 8), tint};
-}
-
-/// From the edge of the face round to the middle of the back.
-struct flank {
-    contour sole = {sole_point(67.5), sole_point(90),    sole_point(112.5),
-                    sole_point(135),  sole_point(157.5), sole_point(180)};
-    contour base = {base_point(67.5, dark_cream), base_point(90, light_cream),     base_point(112.5, dark_cream),
-                    base_point(135, light_cream), base_point(157.5, middle_cream), base_point(180, light_cream)};
-    contour neck = {{polar(71.8, 3.113, 8), dark_neck}, neck_point(90, light_neck),   neck_point(112.5, dark_neck),
-                    neck_point(135, light_neck),        neck_point(157.5, dark_neck), neck_point(180, light_neck)};
+/// The rows of the +y half of the body, each from the middle of the face round to the middle of the back.
+struct half_body {
+    contour sole;
+    contour base;
+    contour neck;
 };
 
-/// The +y half of the front, where the body is pressed flat to carry an eye.
-mesh_data half_front(const flank& side, const vertex& bottom) {
-    enum {
-        pole,
-        sole_0,
-        sole_45,
-        sole_side,
-        base_0,
-        base_22,
-        base_45,
-        base_side,
-        chin,
-        cheek,
-        brow,
-        temple,
-        neck_side
-    };
-    const contour corners = {bottom,
-                             sole_point(0),
-                             sole_point(45),
-                             side.sole[0],
-                             base_point(0, dark_cream),
-                             {polar(22.1, 3.979), dark_cream},
-                             base_point(45, light_cream),
-                             side.base[0],
-                             {polar(0, 3.8, 1.75), middle_cream},
-                             {polar(21.7, 3.38, 2.86), dark_cream},
-                             {polar(0, 2.985, 8.431), dark_neck},
-                             {polar(57, 3.365, 8.287), light_neck},
-                             side.neck[0]};
-    const mesh_data sole = faces(corners, {{pole, sole_side, sole_45, sole_0},
-                                           {base_22, base_0, sole_0, sole_45, base_45},
-                                           {sole_45, sole_side, base_side, base_45}});
-    const mesh_data jaw = faces(corners, {{base_22, base_45, cheek, chin, base_0}});
-    const mesh_data eye_bed = faces(corners, {{cheek, base_45, temple, brow, chin}});
-    const mesh_data jowl = faces(corners, {{base_side, neck_side, temple, base_45}});
-    return joined({sole, jaw, eye_bed, jowl});
+contour sole_row() {
+    contour row;
+    for (const double azimuth : {0.0, 45.0, 67.5, 90.0, 112.5, 135.0, 157.5, 180.0})
+        row.push_back({polar(azimuth, 2.8284, -0.7071), sole_beige});
+    return row;
+}
+
+contour base_row() {
+    return {{polar(0, 4), dark_cream},    {polar(22.1, 3.979), dark_cream}, {polar(45, 4), light_cream},
+            {polar(67.5, 4), dark_cream}, {polar(90, 4), light_cream},      {polar(112.5, 4), dark_cream},
+            {polar(135, 4), light_cream}, {polar(157.5, 4), middle_cream},  {polar(180, 4), light_cream}};
+}
+
+contour neck_row() {
+    return {{polar(0, 2.985, 8.431), dark_neck}, {polar(57, 3.365, 8.287), light_neck},
+            {polar(71.8, 3.113, 8), dark_neck},  {polar(90, 3.2, 8), light_neck},
+            {polar(112.5, 3.2, 8), dark_neck},   {polar(135, 3.2, 8), light_neck},
+            {polar(157.5, 3.2, 8), dark_neck},   {polar(180, 3.2, 8), light_neck}};
+}
+
+contour last_points(const contour& row, int count) {
+    return {row.end() - count, row.end()};
+}
+
+mesh_data underside(const half_body& half) {
+    const auto& [sole, base, neck] = half;
+    const contour bottom = points({{0, 0, -1}}, sole_beige);
+    const mesh_data toe = face({base[1], base[0], sole[0], sole[1], base[2]});
+    return joined({sheet({bottom, sole}), toe, sheet({last_points(sole, 7), last_points(base, 7)})});
+}
+
+mesh_data flank(const half_body& half) {
+    return sheet({last_points(half.base, 6), last_points(half.neck, 6)});
+}
+
+/// The front is pressed flat on either side of its ridge, to carry an eye.
+mesh_data front(const half_body& half) {
+    const auto& [sole, base, neck] = half;
+    const vertex chin{polar(0, 3.8, 1.75), middle_cream};
+    const vertex cheek{polar(21.7, 3.38, 2.86), dark_cream};
+    const mesh_data jaw = face({base[1], base[2], cheek, chin, base[0]});
+    const mesh_data eye_bed = face({cheek, base[2], neck[1], neck[0], chin});
+    const mesh_data temple = face({base[3], neck[2], neck[1], base[2]});
+    return joined({jaw, eye_bed, temple});
 }
 
 } // namespace
 
 mesh_data figure_body() {
-    const vertex bottom{{0, 0, -1}, sole_beige};
-    const flank side;
-    const mesh_data half = joined({half_front(side, bottom), sheet({{bottom}, side.sole, side.base, side.neck})});
+    const half_body rows{sole_row(), base_row(), neck_row()};
+    const mesh_data half = joined({underside(rows), flank(rows), front(rows)});
     return joined({half, placed(half, transform().scale(1, -1, 1))});
 }
 
