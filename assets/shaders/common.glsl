@@ -1,0 +1,69 @@
+// Put in front of every fragment shader. What a draw does not need is compiled out (TEXTURED, ALPHA_TEST), because a
+// software renderer pays for both sides of every branch.
+
+in vec3 v_world;
+in vec4 v_colour;
+in vec2 v_uv;
+
+uniform sampler2D u_texture;
+uniform mat4 u_params;
+uniform float u_cut_out;  // 1 when a pixel is either opaque or dropped
+uniform float u_additive; // 1 when a pixel is light added to the picture
+
+out vec4 o_colour;
+
+#define FOG_COLOUR u_params[0].rgb
+#define FOG_START u_params[1].x
+#define FOG_STEEPNESS u_params[1].y
+#define DAYLIGHT u_params[1].z
+#define NIGHT u_params[1].w
+#define CAMERA u_params[2].xyz
+#define MOONLIT u_params[0].w
+#define SHADOWED u_params[2].w
+#define PLAYER u_params[3].xyz
+#define PLAYER_FLOOR u_params[3].w
+
+const vec3 moonlight = vec3(0.72, 0.80, 0.98);
+const vec3 shadow_near = vec3(0.40, 0.42, 0.50);
+const vec3 shadow_far = vec3(0.52, 0.54, 0.61);
+const float shadow_radius_near = 7.0;
+const float shadow_radius_far = 5.6;
+const float shadow_far_height = 90.0;
+const float shadow_headroom = 1.5; // grass lips and decals lie a little above the feet
+
+vec4 surface_colour() {
+    vec4 colour = v_colour;
+#ifdef TEXTURED
+    // Textures are stored premultiplied, so that filtering draws no dark fringe around a shape.
+    vec4 texel = texture(u_texture, v_uv);
+    colour *= vec4(texel.rgb / max(texel.a, 0.001), texel.a);
+#endif
+#ifdef ALPHA_TEST
+    if (colour.a < mix(0.002, 0.5, u_cut_out)) discard;
+    colour.a = max(colour.a, u_cut_out);
+#endif
+    return colour;
+}
+
+// The only cue for where a jump will land, so it shrinks and pales with height but never by much.
+vec3 player_shadow() {
+    vec3 to_player = PLAYER - v_world;
+    float height = clamp(to_player.z / shadow_far_height, 0.0, 1.0);
+    float radius = mix(shadow_radius_near, shadow_radius_far, height);
+    float cover = 1.0 - smoothstep(0.35, 1.0, dot(to_player.xy, to_player.xy) / (radius * radius));
+    float under_feet = step(PLAYER_FLOOR, v_world.z) * step(-shadow_headroom, to_player.z);
+    return mix(vec3(1.0), mix(shadow_near, shadow_far, height), cover * under_feet * SHADOWED);
+}
+
+vec4 lit(vec4 colour) {
+    return vec4(colour.rgb * mix(vec3(1.0), moonlight, MOONLIT) * player_shadow(), colour.a);
+}
+
+// 0 where the fog starts, 1 where it ends.
+float fog_depth() {
+    return clamp((distance(v_world, CAMERA) - FOG_START) * FOG_STEEPNESS, 0.0, 1.0);
+}
+
+vec4 fogged(vec4 colour, float amount) {
+    return vec4(mix(colour.rgb, FOG_COLOUR * (1.0 - u_additive), amount), colour.a);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "host/sdl/gl_picture.h"
+#include "host/sdl/shader_library.h"
+#include "host/sdl/vertex_buffer.h"
+
+#include <vector>
+
+namespace fobby {
+
+enum class sampling { ground, picture, glyphs };
+
+/// All that two draws must agree on to become one.
+struct draw_state {
+    shader_variant variant;
+    blending blend = blending::alpha;
+    bool culled = false;
+    bool depth_test = false;
+    bool depth_write = false;
+    shared_texture image;
+    sampling sampler = sampling::picture;
+    glm::mat4 params{0};
+
+    bool operator==(const draw_state&) const = default;
+};
+
+/// Where one copy of a mesh goes, and in what colour.
+struct placement {
+    glm::mat4 model{1};
+    rgba tint = opaque_white;
+    bool mirrored = false; // its triangles are wound back, so that the outside stays the front
+};
+
+/// The one place that draws. A separate draw is dear, above all on a software renderer, so consecutive triangles of
+/// the same state wait here and go together; their order is never changed.
+class draw_queue {
+public:
+    explicit draw_queue(const asset_folder& assets);
+
+    void set_view(const glm::mat4& matrix);
+    void add(const draw_state& state, std::span<const gl_vertex> corners, const placement& place = {});
+    void draw_buffer(const draw_state& state, const vertex_buffer& buffer, const placement& place);
+    /// Draws what waits. Needed before OpenGL is told anything that would change how it comes out.
+    void flush();
+    /// Costs nothing when nothing has been written since the last time, unless the depth buffer is `another`.
+    void clear_depth(bool another = false);
+
+    const std::string& failure() const { return shaders.failure(); }
+
+    int draw_count = 0;
+
+private:
+    void submit(const draw_state& state, const vertex_buffer& buffer, const placement& place);
+    void use_program(const draw_state& state, const placement& place);
+
+    shader_library shaders;
+    const shader_program* program_in_use = nullptr;
+    std::array<gl_sampler, 3> samplers; // by `sampling`
+    vertex_buffer stream;
+    glm::mat4 view_projection{1};
+    draw_state waiting_state;
+    std::vector<gl_vertex> waiting;
+    bool depth_written = true;
+};
+
+} // namespace fobby

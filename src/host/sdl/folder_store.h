@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/file_store.h"
+
+namespace fobby {
+
+/// The files of a real folder, which must exist.
+class folder_store final : public file_store {
+public:
+    explicit folder_store(std::string folder) : folder(std::move(folder)) {}
+
+    bool exists(std::string_view name) const override;
+    file_content read(std::string_view name, std::size_t most_bytes) const override;
+    bool write(std::string_view name, std::string_view bytes) override;
+    bool rename(std::string_view from, std::string_view to) override;
+    bool remove(std::string_view name) override;
+    std::string path_of(std::string_view name) const override;
+
+private:
+    void sync_folder() const;
+
+    std::string folder;
+};
+
+} // namespace fobby

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include <array>
+
+namespace fobby {
+
+struct bounding_box {
+    glm::vec3 centre{};
+    glm::vec3 half_size{};
+};
+
+/// The space that a view shows.
+class frustum {
+public:
+    explicit frustum(const glm::mat4& view_projection = glm::mat4(1));
+
+    /// False only when none of the box, placed by `model`, is in view.
+    bool may_show(const bounding_box& box, const glm::mat4& model) const;
+
+private:
+    std::array<glm::vec4, 6> planes; // facing inward
+};
+
+} // namespace fobby

@@ -1,0 +1,123 @@
+#include "host/sdl/gl_renderer.h"
+
+#include "host/sdl/fog_params.h"
+#include "host/sdl/gl_mesh.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
+#include <iterator>
+
+namespace fobby {
+namespace {
+
+constexpr double flat_depth = 16000;
+
+fragment_shader fragment_of(shader program) {
+    switch (program) {
+    case shader::shd_fog: return fragment_shader::shd_fog;
+    case shader::shd_fog_rain: return fragment_shader::shd_fog_rain;
+    case shader::fixed_function: return fragment_shader::fixed_function;
+    default: return fragment_shader::shd_passthrough;
+    }
+}
+
+/// Straight down there is no horizon to keep level, so north is at the top.
+vec3 up_for(const perspective& view) {
+    return vec2(view.eye) == vec2(view.target) ? vec3(0, -1, 0) : vec3(0, 0, 1);
+}
+
+shared_texture image_of(const uploaded_texture* picture) {
+    return picture ? static_cast<const gl_picture*>(picture)->image : nullptr;
+}
+
+} // namespace
+
+mesh gl_renderer::upload(const mesh_data& data) {
+    return std::make_unique<gl_mesh>(data);
+}
+
+texture gl_renderer::load_texture(std::string_view asset) {
+    return gl_picture::load(assets.path_of(asset));
+}
+
+void gl_renderer::begin_frame(const frame_setup& setup) {
+    queue.draw_count = 0;
+    canvas.begin(setup);
+    queue.clear_depth(true);
+    set_viewport(rectangle::at({}, setup.screen));
+    set_shader(shader::shd_passthrough, {});
+}
+
+void gl_renderer::end_frame() {
+    canvas.end(queue);
+    if (present) present();
+}
+
+void gl_renderer::set_viewport(const rectangle& port) {
+    queue.clear_depth();
+    viewport = canvas.pixels_of(port);
+    glViewport(viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y);
+    set_flat(port);
+}
+
+void gl_renderer::set_perspective(const perspective& view) {
+    const auto lens = glm::perspectiveLH_NO(radians(view.view_angle), view.aspect, view.near_plane, view.far_plane);
+    set_view(lens * glm::lookAtLH(view.eye, view.target, up_for(view)));
+}
+
+void gl_renderer::set_flat(const rectangle& view) {
+    set_view(glm::orthoRH_NO(view.x1, view.x2, view.y2, view.y1, -flat_depth, flat_depth));
+    text.grid = {.top = view.y1, .pixels_per_unit = viewport.size.y / view.height()};
+}
+
+void gl_renderer::set_shader(shader program, const shader_params& params) {
+    fog_shader = fragment_of(program);
+    fog_params = program == shader::shd_passthrough ? glm::mat4(0) : pack_fog_params(params);
+}
+
+void gl_renderer::draw(const uploaded_mesh& shape, const transform& where, const mesh_style& style) {
+    const auto& own = static_cast<const gl_mesh&>(shape);
+    const glm::mat4 model = where.matrix();
+    if (!in_view.may_show(own.bounds, model)) return;
+
+    const placement place{model, to_rgba(style.tint, style.alpha), where.mirrors()};
+    const draw_state state = state_for(style, own.is_opaque);
+    if (own.buffer)
+        queue.draw_buffer(state, *own.buffer, place);
+    else
+        queue.add(state, own.corners, place);
+}
+
+void gl_renderer::draw_triangles(std::span<const vertex> corners, const uploaded_texture* picture) {
+    flat_corners.clear();
+    std::ranges::transform(corners.first(corners.size() / 3 * 3), std::back_inserter(flat_corners), to_gl_vertex);
+    queue.add({.variant = {.textured = picture != nullptr}, .image = image_of(picture)}, flat_corners);
+}
+
+void gl_renderer::draw_text(std::string_view line, typeface face, vec2 baseline, colour tint, double alpha) {
+    text.draw(queue, line, face, baseline, to_rgba(tint, alpha));
+}
+
+void gl_renderer::set_view(const glm::mat4& view_projection) {
+    queue.set_view(view_projection);
+    in_view = frustum(view_projection);
+}
+
+draw_state gl_renderer::state_for(const mesh_style& style, bool is_opaque) const {
+    const auto* const surface = static_cast<const gl_picture*>(style.surface);
+    // Dropping pixels defeats the early depth test, so it is left out wherever it would change nothing.
+    const bool has_holes = !is_opaque || style.alpha < 1 || (surface && !surface->is_opaque);
+    const bool alpha_test = style.blend == blending::cut_out ? has_holes : style.depth_write;
+    return {.variant = {fog_shader, surface != nullptr, alpha_test},
+            .blend = style.blend,
+            .culled = !style.two_sided,
+            .depth_test = style.depth_test,
+            .depth_write = style.depth_write,
+            .image = image_of(surface),
+            .sampler = sampling::ground,
+            .params = fog_params};
+}
+
+} // namespace fobby

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "host/renderer.h"
+#include "host/sdl/frame_canvas.h"
+#include "host/sdl/frustum.h"
+#include "host/sdl/typesetter.h"
+
+#include <functional>
+
+namespace fobby {
+
+/// Draws with the OpenGL context that is current.
+class gl_renderer final : public renderer {
+public:
+    explicit gl_renderer(asset_folder folder) : assets(std::move(folder)) {}
+
+    mesh upload(const mesh_data& data) override;
+    texture load_texture(std::string_view asset) override;
+
+    void begin_frame(const frame_setup& setup) override;
+    void end_frame() override;
+
+    void set_viewport(const rectangle& port) override;
+    void set_perspective(const perspective& view) override;
+    void set_flat(const rectangle& view) override;
+    void set_shader(shader program, const shader_params& params) override;
+
+    void draw(const uploaded_mesh& shape, const transform& where, const mesh_style& style) override;
+    void draw_triangles(std::span<const vertex> corners, const uploaded_texture* picture) override;
+    void draw_text(std::string_view line, typeface face, vec2 baseline, colour tint, double alpha) override;
+    double text_width(std::string_view line, typeface face) override { return text.width(line, face); }
+
+    /// Holds from the next frame on.
+    void set_target(const frame_target& target) { canvas.target = target; }
+    /// How many times OpenGL was asked to draw since the last frame began.
+    int draw_count() const { return queue.draw_count; }
+    /// Empty unless a shader or a font is unusable.
+    const std::string& failure() const { return queue.failure().empty() ? text.failure() : queue.failure(); }
+
+    /// Called with each finished frame on the target.
+    std::function<void()> present;
+
+private:
+    void set_view(const glm::mat4& view_projection);
+    draw_state state_for(const mesh_style& style, bool is_opaque) const;
+
+    asset_folder assets;
+    draw_queue queue{assets};
+    typesetter text{assets};
+    frame_canvas canvas;
+    frustum in_view;
+    pixel_area viewport;
+    fragment_shader fog_shader = fragment_shader::shd_passthrough;
+    glm::mat4 fog_params{0};
+    std::vector<gl_vertex> flat_corners; // kept for its capacity
+};
+
+} // namespace fobby

@@ -1,0 +1,56 @@
+#include "host/sdl/gl_window.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace fobby {
+namespace {
+
+constexpr int depth_bits = 24;
+constexpr int channel_bits = 8;
+
+/// With no display SDL falls back on a driver that shows nothing, which only suits those who asked for it.
+bool fell_back_on_no_display() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* const wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted);
+}
+
+void ask_for_opengl_3_3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth_bits);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, channel_bits);
+}
+
+std::string with_sdl_reason(const std::string& sentence) {
+    return sentence + " (" + SDL_GetError() + ").";
+}
+
+} // namespace
+
+opened<gl_window> gl_window::open(glm::ivec2 size, Uint32 flags) {
+    auto made = std::make_unique<gl_window>();
+    if (!made->video.is_running()) return {.failure = with_sdl_reason("There is no display to open a window on")};
+    if (fell_back_on_no_display()) return {.failure = "There is no display to open a window on."};
+
+    ask_for_opengl_3_3();
+    made->window.reset(SDL_CreateWindow(game_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        flags | SDL_WINDOW_OPENGL));
+    if (made->window) made->context.reset(SDL_GL_CreateContext(made->handle()));
+    if (!made->context) return {.failure = with_sdl_reason("The graphics driver does not offer OpenGL 3.3")};
+    return {std::move(made)};
+}
+
+bool is_software_renderer() {
+    constexpr std::array software_names = {"llvmpipe", "softpipe", "Software", "SwiftShader"};
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(software_names, [&](const char* each) { return name.find(each) != name.npos; });
+}
+
+} // namespace fobby

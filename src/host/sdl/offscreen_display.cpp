@@ -1,0 +1,69 @@
+#include "host/sdl/offscreen_display.h"
+
+#include "host/sdl/gl_renderer.h"
+#include "host/sdl/gl_window.h"
+
+#include <glm/common.hpp>
+
+namespace fobby {
+namespace {
+
+/// The window is only there to carry the context.
+constexpr glm::ivec2 token_window_size{16, 16};
+
+class gl_offscreen_display final : public offscreen_display {
+public:
+    gl_offscreen_display(std::unique_ptr<gl_window> window, const std::string& assets_folder)
+        : window(std::move(window)), drawer({assets_folder}) {}
+
+    fobby::renderer& renderer() override { return drawer; }
+
+    void resize(vec2 size) override {
+        frame.emplace(glm::max(glm::ivec2(size), 1), false);
+        aim_renderer();
+    }
+
+    void set_smooth_edges(bool on) override {
+        smooth_edges = on;
+        aim_renderer();
+    }
+
+    void finish() override { glFinish(); }
+    int draw_count() const override { return drawer.draw_count(); }
+
+    snapshot last_frame() const override {
+        snapshot taken{frame->size};
+        taken.pixels.resize(static_cast<std::size_t>(frame->size.x) * frame->size.y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, frame->framebuffer);
+        glReadPixels(0, 0, frame->size.x, frame->size.y, GL_RGBA, GL_UNSIGNED_BYTE, taken.pixels.data());
+        return taken;
+    }
+
+    const std::string& failure() const { return drawer.failure(); }
+
+private:
+    void aim_renderer() { drawer.set_target({frame->framebuffer, frame->size, smooth_edges, 0}); }
+
+    std::unique_ptr<gl_window> window;
+    gl_renderer drawer;
+    std::optional<render_buffer> frame;
+    bool smooth_edges = false;
+};
+
+} // namespace
+
+opened<offscreen_display> offscreen_display::open(vec2 size, const std::string& assets_folder, bool smooth_edges) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads SDL's events here, so it must not turn an interrupt into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    opened<gl_window> window = gl_window::open(token_window_size, SDL_WINDOW_HIDDEN);
+    if (!window) return {.failure = window.failure};
+
+    auto display = std::make_unique<gl_offscreen_display>(std::move(window.value), assets_folder);
+    if (!display->failure().empty()) return {.failure = display->failure()};
+    display->resize(size);
+    display->set_smooth_edges(smooth_edges);
+    return {std::move(display)};
+}
+
+} // namespace fobby

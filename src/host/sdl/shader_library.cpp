@@ -1,0 +1,83 @@
+#include "host/sdl/shader_library.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+
+namespace fobby {
+namespace {
+
+std::string preamble(const shader_variant& variant) {
+    std::string lines = "#version 330 core\n";
+    if (variant.textured) lines += "#define TEXTURED\n";
+    if (variant.alpha_test) lines += "#define ALPHA_TEST\n";
+    return lines;
+}
+
+/// What the driver has to say about a shader or a program.
+std::string log_of(GLuint name, PFNGLGETSHADERINFOLOGPROC read_log) {
+    std::array<char, 512> text{};
+    read_log(name, text.size(), nullptr, text.data());
+    return text.data();
+}
+
+/// Returns the compiler's remarks.
+std::string attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint compiled = glCreateShader(stage);
+    const char* const text = source.c_str();
+    glShaderSource(compiled, 1, &text, nullptr);
+    glCompileShader(compiled);
+    glAttachShader(program, compiled);
+    glDeleteShader(compiled); // it lasts as long as the program
+    return log_of(compiled, glGetShaderInfoLog);
+}
+
+} // namespace
+
+void send_uniform(GLint location, float value) {
+    glUniform1f(location, value);
+}
+
+void send_uniform(GLint location, const glm::vec4& value) {
+    glUniform4fv(location, 1, glm::value_ptr(value));
+}
+
+void send_uniform(GLint location, const glm::mat4& value) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
+}
+
+shader_library::shader_library(const asset_folder& assets)
+    : vertex_source(read_source(assets, "mesh.vert")), common_source(read_source(assets, "common.glsl")) {
+    std::ranges::transform(fragment_files, fragment_sources.begin(),
+                           [&](const char* file) { return read_source(assets, file); });
+}
+
+shader_program& shader_library::program_for(const shader_variant& variant) {
+    const auto found = programs.find(variant);
+    return found != programs.end() ? found->second : programs.try_emplace(variant, link(variant)).first->second;
+}
+
+std::string shader_library::read_source(const asset_folder& assets, const std::string& file) {
+    const std::string asset = "shaders/" + file;
+    const std::optional<std::string> source = assets.read(asset);
+    if (!source && first_failure.empty()) first_failure = assets.complaint_about(asset);
+    return source.value_or("");
+}
+
+GLuint shader_library::link(const shader_variant& variant) {
+    const auto fragment = static_cast<std::size_t>(variant.fragment);
+    const GLuint program = glCreateProgram();
+    std::string remarks = attach(program, GL_VERTEX_SHADER, preamble({}) + vertex_source);
+    remarks += attach(program, GL_FRAGMENT_SHADER, preamble(variant) + common_source + fragment_sources[fragment]);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked && first_failure.empty()) {
+        remarks += log_of(program, glGetProgramInfoLog);
+        first_failure = std::string("The shader ") + fragment_files[fragment] + " does not compile: " + remarks;
+    }
+    return program;
+}
+
+} // namespace fobby

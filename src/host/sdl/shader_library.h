@@ -1,0 +1,85 @@
+#pragma once
+
+#include "host/sdl/asset_folder.h"
+
+#include <epoxy/gl.h>
+#include <glm/mat4x4.hpp>
+
+#include <array>
+#include <map>
+#include <optional>
+
+namespace fobby {
+
+enum class fragment_shader { shd_passthrough, shd_fog, shd_fog_rain, fixed_function, shd_app_surface };
+
+/// A shader, compiled with no more than a draw needs.
+struct shader_variant {
+    fragment_shader fragment = fragment_shader::shd_passthrough;
+    bool textured = false;
+    bool alpha_test = false;
+
+    auto operator<=>(const shader_variant&) const = default;
+};
+
+void send_uniform(GLint location, float value);
+void send_uniform(GLint location, const glm::vec4& value);
+void send_uniform(GLint location, const glm::mat4& value);
+
+/// A parameter of a program, sent only when it changes.
+template <class Value>
+class uniform {
+public:
+    uniform(GLuint program, const char* name) : location(glGetUniformLocation(program, name)) {}
+
+    /// The program must be in use.
+    void set(const Value& value) {
+        if (sent == value) return;
+        sent = value;
+        send_uniform(location, value);
+    }
+
+private:
+    GLint location;
+    std::optional<Value> sent;
+};
+
+struct shader_program {
+    explicit shader_program(GLuint linked) : name(linked) {}
+    shader_program(const shader_program&) = delete;
+    shader_program& operator=(const shader_program&) = delete;
+    ~shader_program() { glDeleteProgram(name); }
+
+    GLuint name;
+    uniform<glm::mat4> view_projection{name, "u_view_projection"};
+    uniform<glm::mat4> model{name, "u_model"};
+    uniform<glm::vec4> tint{name, "u_tint"};
+    uniform<glm::mat4> params{name, "u_params"};
+    uniform<float> cut_out{name, "u_cut_out"};
+    uniform<float> additive{name, "u_additive"};
+};
+
+/// The programs of assets/shaders. Each variant is compiled when it is first drawn with, to keep the start quick.
+class shader_library {
+public:
+    explicit shader_library(const asset_folder& assets);
+
+    shader_program& program_for(const shader_variant& variant);
+    /// Empty unless a source was unreadable or did not compile.
+    const std::string& failure() const { return first_failure; }
+
+private:
+    static constexpr std::array fragment_files = {"shd_passthrough.frag", "shd_fog.frag", "shd_fog_rain.frag",
+                                                  "fixed_function.frag", "shd_app_surface.frag"};
+
+    std::string read_source(const asset_folder& assets, const std::string& file);
+    GLuint link(const shader_variant& variant);
+
+    std::string first_failure;
+    std::string vertex_source;
+    std::string common_source;
+    std::array<std::string, fragment_files.size()> fragment_sources;
+    std::map<shader_variant, shader_program> programs;
+};
+
+} // namespace fobby

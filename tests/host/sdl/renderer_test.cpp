@@ -1,0 +1,132 @@
+#include "host/sdl/offscreen_display.h"
+
+#include <gtest/gtest.h>
+
+namespace fobby {
+namespace {
+
+constexpr vec2 screen{200, 100};
+constexpr colour red = rgb(0xff0000);
+constexpr colour green = rgb(0x00ff00);
+constexpr colour clay = rgb(0xa06040);
+
+/// A square of side 2 around the origin that faces up, `layers` times over: many layers make a mesh too large to batch.
+mesh_data square(int layers = 1) {
+    mesh_data data;
+    for (int layer = 0; layer < layers; ++layer)
+        for (const vec2 corner : {vec2(-1, -1), {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}})
+            data.vertices.push_back({.position = {corner, 0}});
+    return data;
+}
+
+class real_renderer : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display) << display.failure;
+        tile = out().upload(square());
+    }
+
+    renderer& out() { return display->renderer(); }
+
+    snapshot frame(auto draw, const frame_setup& setup = {screen}) {
+        out().begin_frame(setup);
+        draw();
+        out().end_frame();
+        return display->last_frame();
+    }
+
+    opened<offscreen_display> display = offscreen_display::open(screen, FOBBY_ASSETS_DIR, false);
+    mesh tile;
+};
+
+TEST_F(real_renderer, facing_east_shows_south_on_the_right) {
+    const snapshot seen = frame([&] {
+        out().set_perspective({.eye = {0, 0, 50}, .target = {50, 0, 0}, .aspect = 2});
+        out().draw(*tile, transform().scale(10).move(50, 30, 0), {.tint = red});
+        out().draw(*tile, transform().scale(10).move(50, -30, 0), {.tint = green});
+    });
+    EXPECT_EQ(seen.at(150, 50), red);
+    EXPECT_EQ(seen.at(50, 50), green);
+}
+
+TEST_F(real_renderer, only_fronts_show_and_a_mirror_keeps_them_whether_batched_or_not) {
+    for (const int layers : {1, 1000}) {
+        const mesh shape = out().upload(square(layers));
+        const snapshot seen = frame([&] {
+            out().draw(*shape, transform().scale(20).move(25, 50, 0), {.tint = red});
+            out().draw(*shape, transform().scale(20).turn_x(180).move(75, 50, 0), {.tint = red});
+            out().draw(*shape, transform().scale(20).turn_x(180).move(125, 50, 0), {.two_sided = true, .tint = red});
+            out().draw(*shape, transform().scale(-20, 20, 20).move(175, 50, 0), {.tint = red});
+        });
+        EXPECT_EQ(seen.at(25, 50), red) << layers;
+        EXPECT_EQ(seen.at(75, 50), black) << layers;
+        EXPECT_EQ(seen.at(125, 50), red) << layers;
+        EXPECT_EQ(seen.at(175, 50), red) << layers;
+    }
+}
+
+TEST_F(real_renderer, merges_small_draws_in_order_and_skips_those_out_of_view) {
+    const mesh large = out().upload(square(1000));
+    const snapshot seen = frame([&] {
+        for (int x = 0; x < 200; ++x) {
+            out().set_shader(shader::shd_fog, {});
+            out().set_shader(shader::shd_passthrough, {});
+            out().draw(*tile, transform().scale(5).move(x, 50, 0), {.tint = x < 199 ? red : green});
+            out().draw(*large, transform().move(x, 500, 0), {});
+        }
+    });
+    EXPECT_EQ(display->draw_count(), 1);
+    EXPECT_EQ(seen.at(100, 50), red);
+    EXPECT_EQ(seen.at(197, 50), green);
+}
+
+TEST_F(real_renderer, picture_settings_reach_every_pixel_once_and_spare_the_bars) {
+    const auto picture = [&](int code, bool surface) {
+        const auto draw = [&] { out().draw(*tile, transform().scale(20).move(50, 20, 0), {.tint = clay}); };
+        return frame(draw, {.screen = {100, 100}, .surface = surface, .picture_code = code, .background = clay});
+    };
+    EXPECT_EQ(picture(555, true).pixels, picture(555, false).pixels);
+    EXPECT_EQ(picture(555, true).at(100, 20), clay);
+    for (const int code : {0, 955, 595, 559}) {
+        const snapshot direct = picture(code, false);
+        EXPECT_EQ(direct.pixels, picture(code, true).pixels) << code;
+        EXPECT_NE(direct.at(100, 20), clay) << code;
+        EXPECT_EQ(direct.at(100, 20), direct.at(100, 80)) << code;
+        EXPECT_EQ(direct.at(20, 50), black) << code;
+    }
+}
+
+TEST_F(real_renderer, the_shadow_lies_between_the_players_feet_and_their_floor) {
+    const auto brightness_under_player = [&](double height, draw_mode mode) {
+        const shader_params params{
+            .fog_start = 400, .fog_end = 2000, .mode = mode, .player = {100, 50, 200}, .player_floor = 16};
+        const snapshot seen = frame([&] {
+            out().set_shader(shader::shd_fog_rain, params);
+            out().draw(*tile, transform().scale(50).move(100, 50, height), {});
+        });
+        EXPECT_EQ(seen.at(110, 50), white);
+        return seen.at(100, 50).green;
+    };
+    EXPECT_LT(brightness_under_player(20, draw_mode::normal), 160);
+    EXPECT_EQ(brightness_under_player(20, draw_mode::own_light), 255);
+    EXPECT_EQ(brightness_under_player(0, draw_mode::normal), 255);
+    EXPECT_EQ(brightness_under_player(220, draw_mode::normal), 255);
+}
+
+TEST_F(real_renderer, text_is_kerned_and_survives_a_full_atlas) {
+    const typeface face{.bold = true, .size = 40};
+    EXPECT_LT(out().text_width("AV", face), out().text_width("A", face) + out().text_width("V", face));
+
+    const auto greet = [&] { out().draw_text("¡Añil!", face, {10, 60}, white, 1); };
+    const snapshot alone = frame(greet);
+    EXPECT_NE(alone.pixels, frame([] {}).pixels);
+    const snapshot crowded = frame([&] {
+        greet();
+        for (int size = 140; size < 160; ++size) out().draw_text("MWOQGDHN", {.size = 1.0 * size}, {0, 900}, white, 1);
+    });
+    EXPECT_EQ(crowded.pixels, alone.pixels);
+    EXPECT_EQ(frame(greet).pixels, alone.pixels);
+}
+
+} // namespace
+} // namespace fobby
