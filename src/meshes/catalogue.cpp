@@ -14,6 +14,9 @@ namespace {
 
 using enum mesh_id;
 
+/// Of a flower head that the camera has come close to.
+constexpr double faded_alpha = 0.25;
+
 struct catalogue_entry {
     mesh_id id;
     std::string_view name;
@@ -30,6 +33,37 @@ constexpr catalogue_entry catalogue[] = {
     {mod_fubbly_blink_2, "mod_fubbly_blink_2", build_mod_fubbly_blink_2},
 
     // Flora
+    {mod_big_leaf_plant, "mod_big_leaf_plant", build_mod_big_leaf_plant},
+    {mod_black_branch, "mod_black_branch", build_mod_black_branch},
+    {mod_blue_berry, "mod_blue_berry", build_mod_blue_berry},
+    {mod_blue_flower, "mod_blue_flower", build_mod_blue_flower},
+    {mod_bush, "mod_bush", build_mod_bush},
+    {mod_daisy, "mod_daisy", [] { return build_mod_daisy(1); }},
+    {mod_daisy_transparent, "mod_daisy_transparent", [] { return build_mod_daisy(faded_alpha); }},
+    {mod_fallen_leaf, "mod_fallen_leaf", build_mod_fallen_leaf},
+    {mod_flower_stem, "mod_flower_stem", build_mod_flower_stem},
+    {mod_grass_wall, "mod_grass_wall", build_mod_grass_wall},
+    {mod_leaf, "mod_leaf", build_mod_leaf},
+    {mod_mushroom, "mod_mushroom", build_mod_mushroom},
+    {mod_mushroom_snow, "mod_mushroom_snow", build_mod_mushroom_snow},
+    {mod_pine_tree_snow, "mod_pine_tree_snow", build_mod_pine_tree_snow},
+    {mod_red_flower, "mod_red_flower", [] { return build_mod_red_flower(1); }},
+    {mod_red_flower_transparent, "mod_red_flower_transparent", [] { return build_mod_red_flower(faded_alpha); }},
+    {mod_stick, "mod_stick", build_mod_stick},
+    {mod_stick_stub, "mod_stick_stub", build_mod_stick_stub},
+    {mod_tall_grass, "mod_tall_grass", build_mod_tall_grass},
+    {mod_tall_grass_snow, "mod_tall_grass_snow", build_mod_tall_grass_snow},
+    {mod_tree_bottom, "mod_tree_bottom", build_mod_tree_bottom},
+    {mod_tree_bottom_gray, "mod_tree_bottom_gray", build_mod_tree_bottom_gray},
+    {mod_tree_branch, "mod_tree_branch", build_mod_tree_branch},
+    {mod_tree_stump, "mod_tree_stump", build_mod_tree_stump},
+    {mod_tree_stump_gray, "mod_tree_stump_gray", build_mod_tree_stump_gray},
+    {mod_tree_trunk, "mod_tree_trunk", build_mod_tree_trunk},
+    {mod_tree_trunk_gray, "mod_tree_trunk_gray", build_mod_tree_trunk_gray},
+    {mod_tree_wall, "mod_tree_wall", build_mod_tree_wall},
+    {mod_vine_1, "mod_vine_1", build_mod_vine_1},
+    {mod_vine_2, "mod_vine_2", build_mod_vine_2},
+    {mod_vine_3, "mod_vine_3", build_mod_vine_3},
 
     // Terrain
 

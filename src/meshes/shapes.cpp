@@ -108,6 +108,21 @@ mesh_data sheet(const std::vector<contour>& rows) {
     return shape;
 }
 
+mesh_data stitched(const contour& lower, const contour& upper) {
+    const auto gap = [](auto a, auto b) { return point_distance_3d(a->position, b->position); };
+    mesh_data shape;
+    auto low = lower.begin();
+    auto high = upper.begin();
+    while (low + 1 != lower.end() || high + 1 != upper.end()) {
+        const bool along_lower =
+            high + 1 == upper.end() || (low + 1 != lower.end() && gap(low + 1, high) < gap(low, high + 1));
+        auto& moving = along_lower ? low : high;
+        add_triangle(shape, *low, moving[1], *high);
+        ++moving;
+    }
+    return shape;
+}
+
 mesh_data loft(std::vector<contour> loops) {
     for (contour& loop : loops)
         if (loop.size() > 1) loop = closed(std::move(loop));

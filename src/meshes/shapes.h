@@ -62,6 +62,9 @@ mesh_data faces(const contour& corners, std::initializer_list<std::initializer_l
 /// A skin over rows of equally many points; a row of a single point is a tip that its neighbour is fanned to.
 mesh_data sheet(const std::vector<contour>& rows);
 
+/// A sheet between two rows that need not be equally long, each triangle taking the shorter way across.
+mesh_data stitched(const contour& lower, const contour& upper);
+
 /// A sheet whose rows are loops: a tube, closed at any end that is a single point.
 mesh_data loft(std::vector<contour> loops);
 

@@ -1,0 +1,80 @@
+#include "meshes/flora/flora.h"
+#include "meshes/shapes.h"
+
+namespace fobby {
+
+namespace {
+
+constexpr colour green = rgb(0x22955f);
+constexpr colour dark_green = rgb(0x186b44);
+constexpr colour olive = rgb(0x627649);
+constexpr colour dark_olive = rgb(0x465434);
+
+constexpr vec3 rib_end{25.5, 0, 14.5};
+
+/// A cut through the stalk or the midrib: flat on top, with a ridge underneath.
+contour rib_section(double x, double z, colour tint, vec3 to_ridge = {0, 0, -0.5}) {
+    return points({{x, 0.5, z}, {x, -0.5, z}, vec3(x, 0, z) + to_ridge}, tint);
+}
+
+mesh_data stalk_and_midrib() {
+    return loft({
+        rib_section(0, 0, dark_olive, {1, 0, 0}),
+        rib_section(4.5, 8.5, olive, {0.5, 0, -0.5}),
+        rib_section(11, 15.5, green),
+        rib_section(16.5, 17.5, green),
+        rib_section(21, 17, green),
+        {{rib_end, green}},
+    });
+}
+
+/// The +y half: three lobes that hang from the midrib's edge.
+mesh_data half_blade() {
+    enum {
+        base,
+        crest,
+        droop,
+        end,
+        tip,
+        heel,
+        base_back,
+        base_front,
+        deep_notch,
+        middle_back,
+        middle_front,
+        shallow_notch,
+        tip_back,
+        swell
+    };
+    const contour corners = {
+        {{11, 0.5, 15.5}, green},        // base
+        {{16.5, 0.5, 17.5}, green},      // crest
+        {{21, 0.5, 17}, green},          // droop
+        {rib_end, green},                // end
+        {{27, 0, 10}, green},            // tip
+        {{9.5, 3.5, 13.5}, dark_green},  // heel
+        {{9.5, 7, 10.5}, dark_green},    // base_back
+        {{13.5, 8.5, 11.5}, dark_green}, // base_front
+        {{15, 5, 15}, dark_green},       // deep_notch
+        {{14.5, 8.5, 12}, dark_green},   // middle_back
+        {{21, 5, 13}, dark_green},       // middle_front
+        {{21, 3, 15.3}, dark_green},     // shallow_notch
+        {{22, 4.5, 12.7}, dark_green},   // tip_back
+        {{18, 4.5, 15.5}, dark_green},   // swell
+    };
+    return faces(corners, {
+                              {deep_notch, base_front, base_back, heel, base, crest},
+                              {swell, middle_front, middle_back, deep_notch, crest, shallow_notch, middle_front},
+                              {shallow_notch, crest, droop, end, tip_back},
+                              {end, tip, tip_back},
+                          });
+}
+
+} // namespace
+
+mesh_data build_mod_big_leaf_plant() {
+    const mesh_data half = half_blade();
+    return joined({stalk_and_midrib(), half, placed(half, transform().scale(1, -1, 1))});
+}
+
+} // namespace fobby
