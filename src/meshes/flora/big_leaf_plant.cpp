@@ -30,44 +30,20 @@ mesh_data stalk_and_midrib() {
 
 /// The +y half: three lobes that hang from the midrib's edge.
 mesh_data half_blade() {
-    enum {
-        base,
-        crest,
-        droop,
-        end,
-        tip,
-        heel,
-        base_back,
-        base_front,
-        deep_notch,
-        middle_back,
-        middle_front,
-        shallow_notch,
-        tip_back,
-        swell
-    };
-    const contour corners = {
-        {{11, 0.5, 15.5}, green},        // base
-        {{16.5, 0.5, 17.5}, green},      // crest
-        {{21, 0.5, 17}, green},          // droop
-        {rib_end, green},                // end
-        {{27, 0, 10}, green},            // tip
-        {{9.5, 3.5, 13.5}, dark_green},  // heel
-        {{9.5, 7, 10.5}, dark_green},    // base_back
-        {{13.5, 8.5, 11.5}, dark_green}, // base_front
-        {{15, 5, 15}, dark_green},       // deep_notch
-        {{14.5, 8.5, 12}, dark_green},   // middle_back
-        {{21, 5, 13}, dark_green},       // middle_front
-        {{21, 3, 15.3}, dark_green},     // shallow_notch
-        {{22, 4.5, 12.7}, dark_green},   // tip_back
-        {{18, 4.5, 15.5}, dark_green},   // swell
-    };
-    return faces(corners, {
-                              {deep_notch, base_front, base_back, heel, base, crest},
-                              {swell, middle_front, middle_back, deep_notch, crest, shallow_notch, middle_front},
-                              {shallow_notch, crest, droop, end, tip_back},
-                              {end, tip, tip_back},
-                          });
+    const contour rib = points({{11, 0.5, 15.5}, {16.5, 0.5, 17.5}, {21, 0.5, 17}, rib_end}, green);
+    const vertex tip{{27, 0, 10}, green};
+    const vertex deep_notch{{15, 5, 15}, dark_green};
+    const vertex shallow_notch{{21, 3, 15.3}, dark_green};
+    const vertex swell{{18, 4.5, 15.5}, dark_green};
+    const contour base_lobe = points({{13.5, 8.5, 11.5}, {9.5, 7, 10.5}, {9.5, 3.5, 13.5}}, dark_green);
+    const contour middle_lobe = points({{21, 5, 13}, {14.5, 8.5, 12}}, dark_green);
+    const vertex tip_lobe{{22, 4.5, 12.7}, dark_green};
+    return joined({
+        fan(deep_notch, {base_lobe[0], base_lobe[1], base_lobe[2], rib[0], rib[1]}),
+        cap({middle_lobe[0], middle_lobe[1], deep_notch, rib[1], shallow_notch}, swell),
+        fan(shallow_notch, {rib[1], rib[2], rib[3], tip_lobe}),
+        face({rib[3], tip, tip_lobe}),
+    });
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct tier_shape {
     vec3 centre;
     double gap_radius;
     double bough_radius;
-    /// Puts the boughs over the gaps of the tier below.
+    /// The wide tiers are staggered; the narrow ones are in line, or the boughs below would pierce them.
     double turn;
     colour underside;
     colour peak = needles;
@@ -38,8 +38,8 @@ constexpr tier_shape tiers[] = {
     {{0, 0, 4}, 7.6655, 11.9647, 180, deep_shade, needles, {0.2, 0, 2.2}},
     {{0.1, 0.1, 6}, 9.3145, 14.3334, 0, black},
     {{-0.15, 0, 10.3}, 7.5498, 11.4871, 108, black},
-    {{-0.93, 0, 16}, 4.2117, 7.0677, 216, deep_shade},
-    {{-0.93, 0, 21.7}, 2.3662, 4.859, 324, deep_shade, white},
+    {{-0.93, 0, 16}, 4.2117, 7.0677, 180, deep_shade},
+    {{-0.93, 0, 21.7}, 2.3662, 4.859, 252, deep_shade, white},
 };
 
 mesh_data tier(const tier_shape& shape) {

@@ -54,7 +54,7 @@ struct edge_lines {
     contour bottom;
 };
 
-/// `side` is 1 for the +y edge and -1 for the other.
+/// `side` is 1 for the south edge and -1 for the north one.
 edge_lines edge(const edge_look& look, int side) {
     edge_lines lines;
     for (int i = 0; i < section_count; ++i) {
@@ -66,14 +66,14 @@ edge_lines edge(const edge_look& look, int side) {
 }
 
 /// An arch with a top and two walls, open underneath.
-mesh_data blade(const edge_lines& near, const edge_lines& far) {
-    const contour far_short_of_tip(far.top.begin(), far.top.end() - 1);
-    return joined(
-        {stitched(near.top, far_short_of_tip), stitched(far.top, far.bottom), stitched(near.bottom, near.top)});
+mesh_data blade(const edge_lines& north, const edge_lines& south) {
+    const contour south_short_of_tip(south.top.begin(), south.top.end() - 1);
+    return joined({stitched(north.top, south_short_of_tip), stitched(south.top, south.bottom),
+                   stitched(north.bottom, north.top)});
 }
 
-mesh_data tuft(const edge_look& far, const edge_look& near) {
-    const mesh_data one = blade(edge(near, -1), edge(far, 1));
+mesh_data tuft(const edge_look& south, const edge_look& north) {
+    const mesh_data one = blade(edge(north, -1), edge(south, 1));
     mesh_data all;
     for (int i = 0; i < blade_count; ++i)
         append(all, one, transform().turn_z(first_blade_direction + blade_spacing * i));

@@ -1,0 +1,61 @@
+#include "meshes/catalogue.h"
+#include "meshes/surface_checks.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+namespace fobby {
+
+namespace {
+
+using enum mesh_id;
+
+int triangles_facing(const mesh_data& mesh, vec3 direction) {
+    const contour at = as_triangle_list(mesh).vertices;
+    int count = 0;
+    for (std::size_t i = 2; i < at.size(); i += 3) {
+        const vec3 front = glm::cross(at[i - 1].position - at[i - 2].position, at[i].position - at[i - 2].position);
+        count += glm::dot(front, direction) > 1e-9;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(flora, open_sheets_face_the_side_they_are_seen_from) {
+    constexpr vec3 up{0, 0, 1};
+    constexpr vec3 south{0, 1, 0};
+    const struct {
+        mesh_id id;
+        vec3 direction;
+        int triangles;
+    } sheets[] = {
+        {mod_daisy, up, 128},      {mod_red_flower, up, 128},   {mod_leaf, up, 17},
+        {mod_blue_flower, up, 39}, {mod_fallen_leaf, up, 20},   {mod_big_leaf_plant, up, 35},
+        {mod_tall_grass, up, 55},  {mod_mushroom_snow, up, 44}, {mod_tree_bottom_gray, up, 24},
+        {mod_tree_stump, up, 12},  {mod_tree_wall, south, 24},
+    };
+    for (const auto& [id, direction, triangles] : sheets)
+        EXPECT_EQ(triangles_facing(build_mesh(id), direction), triangles) << mesh_name(id);
+}
+
+TEST(flora, woody_plants_are_open_only_at_their_feet) {
+    const std::pair<mesh_id, int> feet[] = {
+        {mod_bush, 28},          {mod_black_branch, 4 * 6}, {mod_tree_branch, 8 + 5},
+        {mod_pine_tree_snow, 5}, {mod_stick_stub, 6},
+    };
+    for (const auto& [id, edges] : feet) {
+        const mesh_data plant = build_mesh(id);
+        EXPECT_EQ(open_edges(plant), edges) << mesh_name(id);
+        EXPECT_GT(enclosed_volume(plant), 0) << mesh_name(id);
+    }
+}
+
+TEST(flora, the_pieces_of_a_big_tree_meet_without_a_seam) {
+    mesh_data tree = joined({build_mesh(mod_tree_bottom)});
+    append(tree, build_mesh(mod_tree_trunk), transform().move(0, 0, 8));
+    append(tree, build_mesh(mod_tree_stump), transform().move(0, 0, 16));
+    EXPECT_EQ(open_edges(tree), 12);
+}
+
+} // namespace fobby
