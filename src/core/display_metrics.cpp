@@ -1,0 +1,53 @@
+#include "core/display_metrics.h"
+
+namespace fobby {
+namespace {
+
+constexpr double narrowest = 1.333;
+constexpr double widest = 1.9;
+constexpr double widest_split = 3;
+constexpr double least_short_side = 480;
+constexpr double design_height = 768;
+
+vec2 within_ratio(vec2 window, double widest_allowed) {
+    const double ratio = window.x / window.y;
+    if (ratio < narrowest) return {window.x, window.x / narrowest};
+    if (ratio > widest_allowed) return {window.y * widest_allowed, window.y};
+    return window;
+}
+
+/// It is the window's orientation that says which side is the short one.
+vec2 large_enough(vec2 screen, bool portrait) {
+    if (portrait && screen.x < least_short_side) return {least_short_side, screen.y / screen.x * least_short_side};
+    if (!portrait && screen.y < least_short_side) return {screen.x / screen.y * least_short_side, least_short_side};
+    return screen;
+}
+
+} // namespace
+
+void display_metrics::update_display_size(vec2 window_size, int cameras, bool always_use_surface) {
+    if (window_size.x <= 0 || window_size.y <= 0) return;
+    const vec2 shaped = within_ratio(window_size, cameras < 2 ? widest : widest_split);
+    const vec2 sized = large_enough(shaped, window_size.x <= window_size.y);
+    width = sized.x;
+    height = sized.y;
+    ratio = width / height;
+    s = std::min(width, height) / design_height;
+    frame_surface = always_use_surface || shaped != window_size;
+    in_window = fit_screen(sized, window_size);
+}
+
+std::vector<viewport> display_metrics::viewports() const {
+    if (!split_screen) return {{0, screen()}};
+    return {{0, {0, 0, width / 2, height}}, {1, {width / 2, 0, width, height}}};
+}
+
+vec2 display_metrics::from_window(vec2 pixel) const {
+    return (pixel - in_window.corner()) * (width / in_window.width());
+}
+
+vec2 display_metrics::to_window(vec2 point) const {
+    return in_window.corner() + point * (in_window.width() / width);
+}
+
+} // namespace fobby

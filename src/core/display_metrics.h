@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/instance.h"
+
+#include <vector>
+
+namespace fobby {
+
+/// The game screen: it follows the window, within bounds on its shape and its short side.
+struct display_metrics {
+    /// A window with a side of 0 changes nothing.
+    void update_display_size(vec2 window_size, int cameras, bool always_use_surface);
+
+    vec2 size() const { return {width, height}; }
+    rectangle screen() const { return {0, 0, width, height}; }
+    std::vector<viewport> viewports() const;
+
+    /// Where a point of the 1024 x 768 design canvas lands on the screen.
+    vec2 from_canvas(vec2 point) const { return size() / 2.0 + (point - vec2(512, 384)) * s; }
+    vec2 from_window(vec2 pixel) const;
+    vec2 to_window(vec2 point) const;
+
+    double width = 1024;
+    double height = 768;
+    double s = 1; // the scale of menus and the hud
+    double ratio = 4.0 / 3;
+    bool frame_surface = false; // the frame is drawn off screen first
+    bool split_screen = false;  // two viewports side by side; the cameras decide
+
+private:
+    rectangle in_window{0, 0, 1024, 768};
+};
+
+} // namespace fobby

@@ -1,0 +1,26 @@
+#pragma once
+
+/// The drawing order of a room, deepest first. Whatever is half transparent comes after what may lie behind it.
+namespace fobby::draw_depth {
+
+enum : int {
+    sky = 400,
+    camera = 300,
+    floor = 200,
+    menu = 100,
+    opaque = 0, // where every instance starts
+    players = -10,
+    decals = -20,
+    glimmers = -30, // crystals, fire flies and the hidden model
+    ice = -40,
+    orb_shadows = -50,
+    teleporters = -60,
+    weather = -70,
+    faded_flowers = -80,
+    hud = -1000,
+    over_touch_controls = -1001,
+    dialog = -2000,
+    dialog_buttons = -3000,
+};
+
+} // namespace fobby::draw_depth

@@ -1,0 +1,23 @@
+#include "core/picture_store.h"
+
+namespace fobby {
+
+const uploaded_texture* picture_store::get(picture which, int frame) {
+    if (which == picture::none) return nullptr;
+    const auto [place, is_new] = entries.try_emplace({which, frame});
+    entry& found = place->second;
+    if (is_new) {
+        const std::string asset = picture_path(which, frame);
+        found.loaded = machine.renderer().load_texture(asset);
+        if (!found.loaded) machine.fail("Cannot load the picture \"" + asset + "\".");
+    }
+    found.used = true;
+    return found.loaded.get();
+}
+
+void picture_store::room_ended() {
+    std::erase_if(entries, [](const auto& each) { return !each.second.used; });
+    for (auto& [which, each] : entries) each.used = false;
+}
+
+} // namespace fobby

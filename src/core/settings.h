@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/game.h"
+
+// Every setting belongs to a save, in its section "Settings"; only the language belongs to the temp file.
+
+namespace fobby {
+
+double default_fov(host& machine);
+
+/// Applies a save's settings and, when a save is selected, remembers the slot for the next start.
+void load_settings(game& game, int slot);
+void load_p2_settings(game& game);
+
+/// Writes one key of the selected save's settings.
+void store_setting(game& game, std::string_view name, double value);
+void store_touch_layout(game& game);
+
+void load_language(game& game);
+void choose_language(game& game, bool spanish);
+
+/// Takes over a switch of the window's mode that was made from outside the game.
+void follow_fullscreen(game& game);
+
+} // namespace fobby

@@ -1,0 +1,81 @@
+#include "core/base64.h"
+#include "core/room_change.h"
+#include "core/settings.h"
+#include "scripted_game.h"
+
+#include <gtest/gtest.h>
+
+namespace fobby {
+namespace {
+
+/// A machine whose last used save, slot 4, holds these settings.
+std::function<void(scripted_host&)> last_used(const std::string& settings) {
+    return [settings](scripted_host& host) {
+        host.memory.files["Fobby_Glade_Temp"] = base64_encode("[Main]\nLang=0\nLast_Used_Save=7\n");
+        host.memory.files["Fobby_Glade_Save_4"] = base64_encode("[Settings]\n" + settings);
+    };
+}
+
+int frames_until(scripted_game& play, const std::function<bool()>& done) {
+    int frames = 0;
+    for (; !done() && frames < 100; ++frames) play.run();
+    return frames;
+}
+
+} // namespace
+
+TEST(game_controller, starts_with_the_last_used_settings_clamped_but_selects_no_save) {
+    scripted_game play({}, last_used("Music=0\nBrightness=12\nMaxFPS=45\nInvertCam=0\nFOV=500\nFullscreen=0\n"));
+    const preferences& settings = play.game.preferences;
+    EXPECT_EQ(play.game.party.user, 0);
+    EXPECT_EQ(settings.music_vol, 0);
+    EXPECT_EQ(settings.picture_code(), 955);
+    EXPECT_EQ(settings.max_fps, 60);
+    EXPECT_EQ(settings.cam_turn(0), 1);
+    EXPECT_EQ(settings.cam_auto_speed[0], 0.7);
+    EXPECT_EQ(settings.fov, 500);
+    EXPECT_EQ(settings.view_angle(), 179);
+
+    EXPECT_TRUE(play.host.screen.fullscreen) << "on Linux the window's mode waits a frame";
+    play.run();
+    EXPECT_FALSE(play.host.screen.fullscreen);
+    EXPECT_TRUE(play.game.save_io.open_savefile(4).flag("Main", marker_key));
+}
+
+TEST(game_controller, a_window_mode_set_from_outside_is_saved) {
+    scripted_game play;
+    play.enter(room_id::stats, 2);
+    play.host.screen.fullscreen = false;
+    play.run();
+    EXPECT_FALSE(play.game.save_io.open_savefile(2).flag("Settings", "Fullscreen", true));
+    EXPECT_EQ(play.game.save_io.open_savefile(temp_slot).number("Main", "Last_Used_Save", 0), 2);
+}
+
+TEST(game_controller, a_room_change_fades_holds_and_brings_the_announced_look_the_cap_and_the_progress) {
+    scripted_game play({.fps = 30}, last_used("MaxFPS=30\n"));
+    game& game = play.game;
+    play.enter(room_id::about, 4);
+    game.save_io.savefile_write_number(4, "Levels1", "0", 1);
+    game.level_look.announce(look::winter_night);
+    change_room(game, room_id::main_menu);
+    change_room(game, room_id::stats);
+
+    EXPECT_EQ(frames_until(play, [&] { return game.current_room == room_id::stats; }), 4 + 3);
+    EXPECT_EQ(frames_until(play, [&] { return !game.pause_state.pause; }), 4);
+    EXPECT_EQ(game.level_look.current(), look::winter_night);
+    EXPECT_EQ(game.progress.completed_levels_total, 1);
+    EXPECT_EQ(play.host.frame_cap, 30);
+}
+
+TEST(game_controller, the_first_two_pointer_moves_in_a_room_do_not_end_key_navigation) {
+    scripted_game play;
+    play.enter(room_id::about);
+    for (const double x : {10, 20, 30}) {
+        EXPECT_TRUE(play.game.input_state.key_nav);
+        play.point({x, 10}, false);
+        play.run();
+    }
+    EXPECT_FALSE(play.game.input_state.key_nav);
+}
+
+} // namespace fobby
