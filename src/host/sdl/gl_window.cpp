@@ -12,11 +12,9 @@ namespace {
 constexpr int depth_bits = 24;
 constexpr int channel_bits = 8;
 
-/// With no display SDL falls back on a driver that shows nothing, which only suits those who asked for it.
-bool fell_back_on_no_display() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* const wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted);
+/// Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still overrules this.
+void ask_for_real_display() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
 }
 
 void ask_for_opengl_3_3() {
@@ -35,9 +33,9 @@ std::string with_sdl_reason(const std::string& sentence) {
 } // namespace
 
 opened<gl_window> gl_window::open(glm::ivec2 size, Uint32 flags) {
+    ask_for_real_display();
     auto made = std::make_unique<gl_window>();
     if (!made->video.is_running()) return {.failure = with_sdl_reason("There is no display to open a window on")};
-    if (fell_back_on_no_display()) return {.failure = "There is no display to open a window on."};
 
     ask_for_opengl_3_3();
     made->window.reset(SDL_CreateWindow(game_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -1,0 +1,100 @@
+#include "host/sdl/sdl_audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fobby {
+namespace {
+
+constexpr int sample_rate = 44100;
+constexpr int stereo = 2;
+constexpr int buffer_samples = 1024;
+constexpr int for_ever = -1;
+constexpr int any_channel = -1;
+
+bool open_device() {
+    return Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, stereo, buffer_samples, nullptr, 0) == 0;
+}
+
+int volume_of(double gain) {
+    return gain > 0 ? static_cast<int>(std::lround(std::min(gain, 1.0) * MIX_MAX_VOLUME)) : 0;
+}
+
+} // namespace
+
+sdl_audio::sdl_audio(asset_folder folder)
+    : assets(std::move(folder)), has_device(service.is_running() && open_device()) {
+    if (has_device) Mix_AllocateChannels(channel_count);
+}
+
+sdl_audio::~sdl_audio() {
+    if (!has_device) return;
+    music.reset();
+    effects.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void sdl_audio::preload(std::string_view asset) {
+    if (has_device) effect(asset);
+}
+
+voice sdl_audio::start(std::string_view asset, const playback& how) {
+    if (!has_device) return voice::none;
+    return how.streamed ? start_music(asset, how) : start_effect(asset, how);
+}
+
+void sdl_audio::stop(voice which) {
+    if (is_music(which)) Mix_HaltMusic();
+    if (const auto channel = channel_of(which)) Mix_HaltChannel(*channel);
+}
+
+void sdl_audio::set_paused(voice which, bool paused) {
+    if (is_music(which)) (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    if (const auto channel = channel_of(which)) (paused ? Mix_Pause : Mix_Resume)(*channel);
+}
+
+void sdl_audio::set_gain(voice which, double gain) {
+    if (is_music(which)) Mix_VolumeMusic(volume_of(gain));
+    if (const auto channel = channel_of(which)) Mix_Volume(*channel, volume_of(gain));
+}
+
+bool sdl_audio::is_playing(voice which) const {
+    if (is_music(which)) return Mix_PlayingMusic() != 0;
+    const auto channel = channel_of(which);
+    return channel && Mix_Playing(*channel) != 0;
+}
+
+voice sdl_audio::start_music(std::string_view asset, const playback& how) {
+    music.reset(Mix_LoadMUS(assets.path_of(asset).c_str()));
+    if (!music) load_failure = assets.complaint_about(asset);
+    Mix_VolumeMusic(volume_of(how.gain));
+    const bool started = music && Mix_PlayMusic(music.get(), how.looped ? for_ever : 0) == 0;
+    return music_voice = started ? new_voice() : voice::none;
+}
+
+voice sdl_audio::start_effect(std::string_view asset, const playback& how) {
+    Mix_Chunk* const chunk = effect(asset);
+    const int channel = Mix_GroupAvailable(any_channel);
+    if (!chunk || channel < 0) return voice::none;
+    // The gain comes first, or the mixer's thread could let the first samples out at the last voice's.
+    Mix_Volume(channel, volume_of(how.gain));
+    if (Mix_PlayChannel(channel, chunk, how.looped ? for_ever : 0) < 0) return voice::none;
+    return channel_voices[channel] = new_voice();
+}
+
+Mix_Chunk* sdl_audio::effect(std::string_view asset) {
+    if (const auto found = effects.find(asset); found != effects.end()) return found->second.get();
+    auto& loaded = effects[std::string(asset)];
+    loaded.reset(Mix_LoadWAV(assets.path_of(asset).c_str()));
+    if (!loaded) load_failure = assets.complaint_about(asset);
+    return loaded.get();
+}
+
+std::optional<int> sdl_audio::channel_of(voice which) const {
+    const auto* const found = std::ranges::find(channel_voices, which);
+    if (which == voice::none || found == channel_voices.end()) return std::nullopt;
+    return static_cast<int>(found - channel_voices.begin());
+}
+
+} // namespace fobby

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "host/audio.h"
+#include "host/sdl/asset_folder.h"
+#include "host/sdl/sdl_handles.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+
+namespace fobby {
+
+/// The loudspeaker through SDL's mixer. Without a sound device nothing starts, and the game runs silent.
+class sdl_audio final : public audio_output {
+public:
+    explicit sdl_audio(asset_folder folder);
+    sdl_audio(const sdl_audio&) = delete;
+    sdl_audio& operator=(const sdl_audio&) = delete;
+    ~sdl_audio() override;
+
+    void preload(std::string_view asset) override;
+    voice start(std::string_view asset, const playback& how) override;
+    void stop(voice which) override;
+    void set_paused(voice which, bool paused) override;
+    void set_gain(voice which, double gain) override;
+    bool is_playing(voice which) const override;
+
+    /// Empty unless a sound would not load.
+    const std::string& failure() const { return load_failure; }
+
+private:
+    static constexpr int channel_count = 32;
+
+    voice start_music(std::string_view asset, const playback& how);
+    voice start_effect(std::string_view asset, const playback& how);
+    Mix_Chunk* effect(std::string_view asset);
+    voice new_voice() { return static_cast<voice>(++voices_started); }
+    bool is_music(voice which) const { return which != voice::none && which == music_voice; }
+    std::optional<int> channel_of(voice which) const;
+
+    asset_folder assets;
+    sdl_service service{SDL_INIT_AUDIO};
+    bool has_device;
+    std::map<std::string, sdl_handle<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
+    sdl_handle<Mix_Music, Mix_FreeMusic> music;
+    voice music_voice = voice::none;
+    std::array<voice, channel_count> channel_voices{}; // what each channel played last
+    int voices_started = 0;
+    std::string load_failure;
+};
+
+} // namespace fobby

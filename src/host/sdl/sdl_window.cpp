@@ -1,0 +1,97 @@
+#include "host/sdl/sdl_window.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace fobby {
+namespace {
+
+constexpr glm::ivec2 windowed_size{1280, 720};
+constexpr Uint64 window_manager_patience = 1000; // in milliseconds
+constexpr float ordinary_dpi = 96;
+
+} // namespace
+
+opened<gl_window> sdl_window::open_first_window() {
+    SDL_SetHint(SDL_HINT_APP_NAME, game_title);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    constexpr Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    opened<gl_window> first = gl_window::open(windowed_size, flags);
+    // An input method would swallow the keys that it takes for typing.
+    if (first) SDL_StopTextInput();
+    return first;
+}
+
+vec2 sdl_window::size() const {
+    glm::ivec2 pixels{};
+    SDL_GL_GetDrawableSize(own->handle(), &pixels.x, &pixels.y);
+    return pixels;
+}
+
+double sdl_window::display_width() const {
+    return desktop.w * pixels_per_point();
+}
+
+double sdl_window::display_dpi() const {
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(own->handle()), nullptr, &dpi, nullptr);
+    return dpi > 0 ? dpi : ordinary_dpi;
+}
+
+bool sdl_window::is_fullscreen() const {
+    return SDL_GetTicks64() < answer_due ? fullscreen_asked : has_flag(SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void sdl_window::set_fullscreen(bool on) {
+    if (on == is_fullscreen()) return;
+    SDL_SetWindowFullscreen(own->handle(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    fullscreen_asked = on;
+    answer_due = SDL_GetTicks64() + window_manager_patience;
+}
+
+bool sdl_window::is_suspended() const {
+    return focus_lost || has_flag(SDL_WINDOW_MINIMIZED);
+}
+
+void sdl_window::set_mouse_look(bool on) {
+    if (on == mouse_look) return;
+    mouse_look = on;
+    // SDL lets its own idea of the pointer wander with a captured mouse, and would set it free there.
+    if (on)
+        SDL_GetMouseState(&parked_mouse.x, &parked_mouse.y);
+    else
+        SDL_WarpMouseInWindow(own->handle(), parked_mouse.x, parked_mouse.y);
+    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
+bool sdl_window::set_icon(const std::string& path) {
+    const sdl_surface icon(IMG_Load(path.c_str()));
+    if (icon) SDL_SetWindowIcon(own->handle(), icon.get());
+    return icon != nullptr;
+}
+
+void sdl_window::set_vertical_sync(bool on) {
+    if (vertical_sync != on) SDL_GL_SetSwapInterval(on ? 1 : 0);
+    vertical_sync = on;
+}
+
+void sdl_window::notice(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_lost = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus_lost = false;
+    desktop = read_desktop();
+}
+
+double sdl_window::pixels_per_point() const {
+    int points = 0;
+    SDL_GetWindowSize(own->handle(), &points, nullptr);
+    return size().x / std::max(points, 1);
+}
+
+SDL_DisplayMode sdl_window::read_desktop() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(own->handle()), 0), &mode);
+    return mode;
+}
+
+} // namespace fobby

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/sdl/gl_window.h"
+#include "host/window.h"
+
+#include <optional>
+
+namespace fobby {
+
+/// The game's window on a desktop.
+class sdl_window final : public window {
+public:
+    static opened<gl_window> open_first_window();
+    explicit sdl_window(std::unique_ptr<gl_window> opened_window) : own(std::move(opened_window)) {}
+
+    vec2 size() const override;
+    double display_width() const override;
+    double display_dpi() const override;
+    bool is_fullscreen() const override;
+    void set_fullscreen(bool on) override;
+    bool is_suspended() const override;
+    void show_system_cursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+    void set_mouse_look(bool on) override;
+
+    bool set_icon(const std::string& path);
+    void set_vertical_sync(bool on);
+    void show_frame() { SDL_GL_SwapWindow(own->handle()); }
+    void notice(const SDL_WindowEvent& event);
+
+    int display_rate() const { return desktop.refresh_rate; }
+    bool is_mouse_looking() const { return mouse_look; }
+    /// The system gives positions in points, which a dense display shows with several pixels each.
+    double pixels_per_point() const;
+
+private:
+    bool has_flag(Uint32 flag) const { return (SDL_GetWindowFlags(own->handle()) & flag) != 0; }
+    SDL_DisplayMode read_desktop() const;
+
+    std::unique_ptr<gl_window> own;
+    SDL_DisplayMode desktop = read_desktop();
+    bool fullscreen_asked = true;
+    Uint64 answer_due = 0; // in SDL's ticks
+    bool focus_lost = false;
+    bool mouse_look = false;
+    SDL_Point parked_mouse{};
+    std::optional<bool> vertical_sync;
+};
+
+} // namespace fobby

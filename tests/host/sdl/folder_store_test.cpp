@@ -1,0 +1,74 @@
+#include "host/sdl/folder_store.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+namespace fobby {
+namespace {
+
+class real_folder : public testing::Test {
+protected:
+    auto file_count() const { return std::distance(std::filesystem::directory_iterator(folder.path), {}); }
+
+    scratch_folder folder;
+    folder_store store{folder.path};
+};
+
+/// While this lives, the system cuts every file short, as a full disk would.
+class full_disk {
+public:
+    explicit full_disk(rlim_t room) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{room, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~full_disk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usual_handler);
+    }
+
+private:
+    rlimit usual{};
+    void (*usual_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(real_folder, keeps_replaces_renames_and_removes_files) {
+    const std::string bytes("a\0b", 3);
+    ASSERT_TRUE(store.write("save", "an older and longer text"));
+    ASSERT_TRUE(store.write("save", bytes));
+    ASSERT_TRUE(store.rename("save", "kept"));
+    EXPECT_EQ(store.read("kept", 3).bytes, bytes);
+    EXPECT_EQ(store.read("kept", 2).status, read_status::too_large);
+    EXPECT_EQ(store.read("save", 3).status, read_status::missing);
+    EXPECT_TRUE(store.remove("kept"));
+    EXPECT_EQ(file_count(), 0);
+}
+
+TEST_F(real_folder, a_write_that_fails_leaves_the_old_file_whole_and_no_litter) {
+    ASSERT_TRUE(store.write("save", "old"));
+    const bool written = [&] {
+        const full_disk disk(10);
+        return store.write("save", std::string(100, 'x'));
+    }();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(store.read("save", 100).bytes, "old");
+    EXPECT_EQ(file_count(), 1);
+    EXPECT_FALSE(folder_store(folder.path + "/gone").write("save", "new"));
+}
+
+TEST_F(real_folder, what_is_no_plain_file_is_unreadable_and_never_blocks) {
+    mkfifo(store.path_of("pipe").c_str(), S_IRWXU);
+    std::filesystem::create_directory(store.path_of("folder"));
+    std::filesystem::create_symlink("/dev/zero", store.path_of("endless"));
+    for (const char* name : {"pipe", "folder", "endless"})
+        EXPECT_EQ(store.read(name, 100).status, read_status::unreadable) << name;
+    EXPECT_FALSE(store.write("folder", "new"));
+}
+
+} // namespace
+} // namespace fobby

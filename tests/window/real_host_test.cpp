@@ -1,0 +1,153 @@
+#include "host/sdl/sdl_host.h"
+#include "support/scratch_folder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace fobby {
+namespace {
+
+/// The real host on SDL's stand-ins for a display and a sound device.
+class real_host : public testing::Test {
+protected:
+    void SetUp() override { open("dummy"); }
+
+    void open(const char* sound_driver) {
+        machine = {};
+        setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, sound_driver, SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        machine = open_sdl_host({FOBBY_ASSETS_DIR});
+        ASSERT_TRUE(machine) << machine.failure;
+    }
+
+    const input_devices& next_frame() {
+        machine->begin_frame();
+        return machine->devices;
+    }
+
+    /// By name, since whoever runs the tests may have a pad of their own plugged in.
+    int slot_of(std::string_view name) {
+        const input_devices& devices = next_frame();
+        for (int slot = 0; slot < devices.pad_slot_count(); ++slot)
+            if (devices.pad(slot).identity().description == name) return slot;
+        return -1;
+    }
+
+    scratch_folder home;
+    opened<host> machine;
+};
+
+class virtual_pad {
+public:
+    virtual_pad(const char* name, SDL_JoystickType type) {
+        const SDL_VirtualJoystickDesc shape{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                            .type = static_cast<Uint16>(type),
+                                            .naxes = 6,
+                                            .nbuttons = 15,
+                                            .nhats = 1,
+                                            .name = name};
+        joystick = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&shape));
+    }
+    ~virtual_pad() {
+        for (int index = 0; index < SDL_NumJoysticks(); ++index)
+            if (SDL_JoystickGetDeviceInstanceID(index) == SDL_JoystickInstanceID(joystick))
+                SDL_JoystickDetachVirtual(index);
+        SDL_JoystickClose(joystick);
+    }
+
+    SDL_Joystick* joystick;
+};
+
+TEST_F(real_host, a_known_pad_reports_its_layout_and_reads_idle_once_unplugged) {
+    std::optional<virtual_pad> pad(std::in_place, "Known", SDL_JOYSTICK_TYPE_GAMECONTROLLER);
+    const pad_state& state = machine->devices.pad(slot_of("Known"));
+    ASSERT_TRUE(state.is_connected());
+
+    SDL_JoystickSetVirtualButton(pad->joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(pad->joystick, SDL_CONTROLLER_BUTTON_BACK, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(pad->joystick, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualAxis(pad->joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    next_frame();
+    for (const pad_code code : {pad_code{pad_face1}, pad_code{pad_trigger_r}, 16})
+        EXPECT_TRUE(state.button(code).pressed()) << code;
+    EXPECT_FALSE(state.button(pad_shoulder_l).held());
+    EXPECT_EQ(state.axis(pad_axis_lv), -1);
+
+    pad.reset();
+    next_frame();
+    EXPECT_FALSE(state.is_connected());
+    EXPECT_FALSE(state.button(pad_face1).held());
+    EXPECT_EQ(state.axis(pad_axis_lv), 0);
+}
+
+TEST_F(real_host, an_unknown_pad_works_and_keeps_its_slot_while_others_come_and_go) {
+    std::optional<virtual_pad> first(std::in_place, "First", SDL_JOYSTICK_TYPE_GAMECONTROLLER);
+    const int first_slot = slot_of("First");
+    const virtual_pad odd("Odd", SDL_JOYSTICK_TYPE_UNKNOWN);
+    const int odd_slot = slot_of("Odd");
+    first.reset();
+    const virtual_pad late("Late", SDL_JOYSTICK_TYPE_GAMECONTROLLER);
+    EXPECT_EQ(slot_of("Late"), first_slot);
+    EXPECT_EQ(slot_of("Odd"), odd_slot);
+
+    SDL_JoystickSetVirtualButton(odd.joystick, 9, SDL_PRESSED);
+    SDL_JoystickSetVirtualHat(odd.joystick, 0, SDL_HAT_LEFT);
+    const pad_state& state = next_frame().pad(odd_slot);
+    EXPECT_TRUE(state.button(pad_start).pressed());
+    EXPECT_TRUE(state.button(pad_dpad_left).pressed());
+}
+
+TEST_F(real_host, four_fingers_keep_their_pointers_and_a_fifth_is_ignored) {
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x) {
+        SDL_Event event{.tfinger = {.type = type, .fingerId = id, .x = x}};
+        SDL_PushEvent(&event);
+    };
+    for (const SDL_FingerID id : {70, 71, 72, 73, 74}) finger(SDL_FINGERDOWN, id, 0.25);
+    next_frame();
+    finger(SDL_FINGERUP, 70, 0.25);
+    finger(SDL_FINGERMOTION, 73, 0.5);
+    finger(SDL_FINGERMOTION, 74, 1);
+    const auto& pointers = next_frame().pointers;
+    EXPECT_TRUE(pointers[0].touch.released());
+    EXPECT_TRUE(pointers[3].touch.held());
+    EXPECT_EQ(pointers[3].position.x, machine->window().size().x / 2);
+}
+
+TEST_F(real_host, frames_never_come_faster_than_the_cap) {
+    machine->set_frame_cap(30);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame <= 10; ++frame) next_frame();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(330));
+}
+
+TEST_F(real_host, a_stale_voice_is_harmless_and_a_missing_sound_ends_the_game) {
+    audio_output& speaker = machine->audio();
+    for (const bool streamed : {false, true}) {
+        const voice stale = speaker.start("sounds/snd_stone.ogg", {.looped = true, .streamed = streamed});
+        speaker.stop(stale);
+        const voice fresh = speaker.start("sounds/snd_stone.ogg", {.looped = true, .streamed = streamed});
+        speaker.stop(stale);
+        speaker.set_paused(fresh, true);
+        EXPECT_FALSE(speaker.is_playing(stale));
+        EXPECT_TRUE(speaker.is_playing(fresh));
+    }
+    speaker.preload("sounds/lost.ogg");
+    next_frame();
+    EXPECT_NE(machine->failure().find("sounds/lost.ogg"), std::string::npos);
+}
+
+TEST_F(real_host, runs_silent_without_a_sound_device) {
+    open("absent");
+    const voice unheard = machine->audio().start("sounds/snd_jump.ogg", {});
+    machine->audio().set_gain(unheard, 1);
+    EXPECT_FALSE(machine->audio().is_playing(unheard));
+    next_frame();
+    EXPECT_TRUE(machine->is_running());
+}
+
+} // namespace
+} // namespace fobby
