@@ -8,7 +8,7 @@ namespace fobby {
 namespace {
 
 /// Above this, moving the corners ourselves takes longer than a separate draw does.
-constexpr std::size_t most_batched_corners = 1200;
+constexpr std::size_t most_batched_corners = 256;
 
 /// Where in a run of vertices the corners of a triangle are, in the order that keeps its front.
 std::array<std::size_t, 3> triangle_corners(primitive_kind kind, std::size_t triangle) {

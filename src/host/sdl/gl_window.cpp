@@ -1,6 +1,7 @@
 #include "host/sdl/gl_window.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,16 @@ void ask_for_opengl_3_3() {
         SDL_GL_SetAttribute(channel, channel_bits);
 }
 
+/// A software renderer allocates and frees megabytes for every frame. Handed back to the system each time, they make
+/// a triangle four times as dear.
+void keep_freed_memory() {
+#ifdef M_TRIM_THRESHOLD
+    constexpr int mebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * mebibyte);
+    mallopt(M_MMAP_THRESHOLD, mebibyte);
+#endif
+}
+
 std::string with_sdl_reason(const std::string& sentence) {
     return sentence + " (" + SDL_GetError() + ").";
 }
@@ -42,6 +53,7 @@ opened<gl_window> gl_window::open(glm::ivec2 size, Uint32 flags) {
                                         flags | SDL_WINDOW_OPENGL));
     if (made->window) made->context.reset(SDL_GL_CreateContext(made->handle()));
     if (!made->context) return {.failure = with_sdl_reason("The graphics driver does not offer OpenGL 3.3")};
+    if (is_software_renderer()) keep_freed_memory();
     return {std::move(made)};
 }
 
