@@ -11,6 +11,11 @@ namespace {
 /// The window is only there to carry the context.
 constexpr glm::ivec2 token_window_size{16, 16};
 
+/// Once the driver is unloaded, a leak checker blames us for the memory that it never frees.
+void keep_driver_loaded() {
+    if (SDL_GL_LoadLibrary(nullptr) == 0) SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
+
 class gl_offscreen_display final : public offscreen_display {
 public:
     gl_offscreen_display(std::unique_ptr<gl_window> window, const std::string& assets_folder)
@@ -58,6 +63,7 @@ opened<offscreen_display> offscreen_display::open(vec2 size, const std::string& 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     opened<gl_window> window = gl_window::open(token_window_size, SDL_WINDOW_HIDDEN);
     if (!window) return {.failure = window.failure};
+    keep_driver_loaded();
 
     auto display = std::make_unique<gl_offscreen_display>(std::move(window.value), assets_folder);
     if (!display->failure().empty()) return {.failure = display->failure()};
