@@ -11,6 +11,7 @@ enum : int {
     opaque = 0, // where every instance starts
     players = -10,
     decals = -20,
+    orbs = -25,     // their shadows may fall on a decal
     glimmers = -30, // crystals, fire flies and the hidden model
     ice = -40,
     orb_shadows = -50,

@@ -1,0 +1,45 @@
+#include "gameplay/hidden_model.h"
+
+#include "core/draw_depth.h"
+
+namespace fobby {
+namespace {
+
+constexpr double tumble_tilt = 20;
+constexpr vec3 shine_sighted_from{-2.5, 0, 0};
+
+} // namespace
+
+hidden_model::hidden_model(fobby::game& game, const placement& place)
+    : world_object(game, place, footprint_shape::centred(16, 16), swept::always) {
+    depth = draw_depth::glimmers;
+}
+
+void hidden_model::step() {
+    if (!game.pause_state.pause) direction += game.frame_state.lag;
+}
+
+void hidden_model::draw(const viewport& view) const {
+    render_state& render = game.render_state;
+    if (!seen_in(view) || !render.cur_proj) return;
+    const auto blended = render.with_alpha();
+    const auto fogged = render.with_night_fog();
+    draw_shine(render.cur_proj->eye);
+    const transform turned = turning().move(base());
+    for (const miniature_part& part : figure.parts) render.mesh_draw(part.shape, part.pose.then(turned), part.options);
+}
+
+void hidden_model::draw_shine(vec3 eye) const {
+    const vec3 from = base() + shine_sighted_from;
+    const double elevation = degrees(std::atan2(eye.z - from.z, point_distance(from, eye)));
+    const transform facing = transform().turn_z(direction).turn_y(90 + elevation).turn_z(point_direction(from, eye));
+    // It cuts through the miniature, whose far half must still show.
+    game.render_state.mesh_draw(mesh_id::mod_shine, facing.move(base()), {.depth_write = false});
+}
+
+transform hidden_model::turning() const {
+    const double tilt = figure.turns == miniature::motion::tilted ? tumble_tilt : 0;
+    return transform().turn_z(direction).turn_x(tilt).turn_z(direction);
+}
+
+} // namespace fobby

@@ -1,0 +1,106 @@
+#include "gameplay/mechanisms/pushable_block.h"
+
+#include "gameplay/player.h"
+#include "gameplay/projection.h"
+#include "gameplay/solids/platform.h"
+#include "gameplay/tutorial.h"
+
+namespace fobby {
+namespace {
+
+constexpr double push_speed = 3;       // per 1/30 s
+constexpr double slide_friction = 0.3; // per frame
+constexpr double widest_push = 60;     // degrees off the way it goes
+constexpr double sound_fade_ms = 20;
+
+struct push_way {
+    double direction;
+    int axis;
+};
+
+constexpr std::array<push_way, 4> push_ways{{{0, 0}, {270, 1}, {180, 0}, {90, 1}}};
+
+double slowed(double speed) {
+    // Ten frames' friction leaves a rounding error of the push, which is no motion.
+    constexpr double rounding = 1e-9;
+    return std::abs(speed) > slide_friction + rounding ? speed - std::copysign(slide_friction, speed) : 0;
+}
+
+} // namespace
+
+pushable_block::pushable_block(fobby::game& game, const placement& place)
+    : block(game, place, footprint_shape::centred(tile, tile), tile, swept::always) {}
+
+void pushable_block::carry(player& rider) {
+    riders.emplace_back(rider);
+}
+
+void pushable_block::step() {
+    if (is_moving()) {
+        if (my_sound_fading || !my_sound.is_playing()) my_sound = game.mixer.play_effect(sound::snd_stone, true);
+        my_sound_fading = false;
+    } else if (my_sound.gain() == 0) {
+        my_sound = {};
+    } else if (!my_sound_fading) {
+        my_sound.set_gain(0, sound_fade_ms);
+        my_sound_fading = true;
+    }
+}
+
+void pushable_block::after_step() {
+    if (game.pause_state.pause) return;
+    slide = {slowed(slide.x), slowed(slide.y)};
+    shift(slide * game.frame_state.lag);
+    for (const player& someone : game.room.all<player>()) be_pushed_by(someone);
+    if (position() != previous) stop_at_obstacles();
+
+    for (const handle<player>& rider : riders) rider->camera().update_camera();
+    if (is_moving()) hint_followed(game, hint::push_block);
+}
+
+void pushable_block::be_pushed_by(const player& pusher) {
+    if (pusher.control_speed == 0 || pusher.z > pusher.fall_to || !is_level_with(pusher.z, pusher.z2)) return;
+    for (const push_way& way : push_ways) {
+        const vec2 push = along(way.direction, push_speed);
+        const vec2 shove = push * game.frame_state.lag;
+        const bool faces_it = std::abs(angle_difference(pusher.direction, way.direction)) < widest_push;
+        if (!faces_it || !overlaps(pusher, -shove)) continue;
+        shift(shove);
+        slide[way.axis] = push[way.axis];
+    }
+}
+
+void pushable_block::stop_at_obstacles() {
+    const vec2 unhindered = position();
+    for (const platform& solid : game.room.all<platform>()) {
+        if (is_level_with(solid.z, solid.z2)) back_out_of(solid);
+    }
+    move_riders(position() - unhindered);
+    for (const player& someone : game.room.all<player>()) {
+        if (is_level_with(someone.z, someone.z2)) back_out_of(someone);
+    }
+}
+
+void pushable_block::back_out_of(const body& obstacle) {
+    if (!overlaps(obstacle)) return;
+    x = previous.x;
+    slide.x = 0;
+    if (!overlaps(obstacle)) return;
+    y = previous.y;
+    slide.y = 0;
+}
+
+void pushable_block::shift(vec2 offset) {
+    move_by(offset);
+    move_riders(offset);
+}
+
+void pushable_block::move_riders(vec2 offset) {
+    for (const handle<player>& rider : riders) rider->move_by(offset);
+}
+
+void pushable_block::draw(const viewport& view) const {
+    if (seen_in(view)) game.render_state.mesh_draw(mesh_id::mod_pushable_block, filled_by(tile));
+}
+
+} // namespace fobby

@@ -1,0 +1,29 @@
+#include "gameplay/solids/segment_wall.h"
+
+namespace fobby {
+namespace {
+
+constexpr double fan_reach = 10000;
+constexpr double fan_margin = 5; // degrees
+
+} // namespace
+
+void segment_wall::add_segment(double place, const transform& panel) {
+    const double offset = shape.box.width() * (place - (x_scale - 1) / 2);
+    const transform where = panel.move(offset, 0, 0).scale(1, 1, image_zscale).turn_z(angle).move(base());
+    segments.push_back({position() + along(angle, offset), where});
+}
+
+void segment_wall::draw_segments(mesh_id panel, const draw_options& options) const {
+    render_state& render = game.render_state;
+    if (!render.cur_proj) return;
+    const vec2 eye(render.cur_proj->eye);
+    const double spread = render.view_range + fan_margin;
+    const vec2 left = eye + along(render.cur_proj->camera_direction + spread, fan_reach);
+    const vec2 right = eye + along(render.cur_proj->camera_direction - spread, fan_reach);
+    for (const segment& each : segments) {
+        if (point_in_triangle(each.anchor, eye, left, right)) render.mesh_draw(panel, each.where, options);
+    }
+}
+
+} // namespace fobby

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gameplay/solids/wall.h"
+
+#include <vector>
+
+namespace fobby {
+
+/// A wall drawn as a row of panels. It is too long to be seen or hidden as a whole, so each panel is on its own.
+class segment_wall : public wall {
+public:
+    using wall::wall;
+
+    double image_zscale = 1;
+
+protected:
+    /// Puts a panel at `place` in the row: 0 at the wall's start, and one more for each panel's width.
+    void add_segment(double place, const transform& panel = {});
+    void draw_segments(mesh_id panel, const draw_options& options = {}) const;
+
+private:
+    struct segment {
+        vec2 anchor;
+        transform where;
+    };
+
+    std::vector<segment> segments;
+};
+
+} // namespace fobby
