@@ -1,0 +1,151 @@
+#include "menus/focus.h"
+
+#include "input/menu_navigation.h"
+#include "menus/dialog.h"
+
+namespace fobby {
+namespace {
+
+constexpr int upward = -1;
+constexpr int downward = 1;
+
+button* button_at(const game& game, int index) {
+    for (button& each : game.room.all<button>()) {
+        if (each.index == index) return &each;
+    }
+    return nullptr;
+}
+
+void pass_focus(button& from, button& to) {
+    from.highlighted = false;
+    to.highlighted = true;
+}
+
+/// Passes over disabled buttons and wraps around. A gap in the numbering ends it, which keeps it inside a dialog.
+void move_by_order(game& game, button& from, int step) {
+    const int count = game.room.count<button>();
+    const int last = step == upward ? 1 : count;
+    const int first = step == upward ? count : 1;
+    const button* reached = &from;
+    for (int tries = 0; tries < count; ++tries) {
+        button* next = button_at(game, reached->index == last ? first : reached->index + step);
+        if (!next) return;
+        if (!next->disabled) return pass_focus(from, *next);
+        reached = next;
+    }
+}
+
+void move_vertically(game& game, button& from, int neighbour, int step) {
+    button* named = button_at(game, neighbour);
+    if (neighbour == neighbours::by_order || (named && named->disabled)) return move_by_order(game, from, step);
+    if (named) pass_focus(from, *named);
+}
+
+void move_sideways(game& game, button& from, int neighbour) {
+    button* named = button_at(game, neighbour);
+    if (named && !named->disabled && !from.has_arrows()) pass_focus(from, *named);
+}
+
+void hold_arrow(const button& item, arrow_state& arrow) {
+    if (item.has_arrows()) arrow = arrow_state::held;
+}
+
+void release_arrow(button& item, arrow_state& arrow, void (button::*activate)()) {
+    if (item.has_arrows()) (item.*activate)();
+    arrow = arrow_state::normal;
+}
+
+struct navigation_move {
+    bool (*fires)(game&);
+    void (*apply)(game&, button&);
+};
+
+/// Only the first that fires in a frame counts, and those after it are not even asked.
+constexpr std::array<navigation_move, 10> moves{{
+    {navigate_up, [](game& game, button& item) { move_vertically(game, item, item.go.up, upward); }},
+    {navigate_prev, [](game& game, button& item) { move_by_order(game, item, upward); }},
+    {navigate_left, [](game& game, button& item) { move_sideways(game, item, item.go.left); }},
+    {navigate_right, [](game& game, button& item) { move_sideways(game, item, item.go.right); }},
+    {navigate_left_held, [](game&, button& item) { hold_arrow(item, item.left_arrow); }},
+    {navigate_right_held, [](game&, button& item) { hold_arrow(item, item.right_arrow); }},
+    {navigate_left_released,
+     [](game&, button& item) { release_arrow(item, item.left_arrow, &button::activate_left_arrow); }},
+    {navigate_right_released,
+     [](game&, button& item) { release_arrow(item, item.right_arrow, &button::activate_right_arrow); }},
+    {navigate_down, [](game& game, button& item) { move_vertically(game, item, item.go.down, downward); }},
+    {navigate_next, [](game& game, button& item) { move_by_order(game, item, downward); }},
+}};
+
+void move_focus(game& game) {
+    const auto* move = std::ranges::find_if(moves, [&](const navigation_move& each) { return each.fires(game); });
+    if (move == moves.end()) return;
+    for (button& each : game.room.all<button>()) each.pressed = false;
+    if (button* item = focused_button(game)) move->apply(game, *item);
+}
+
+/// A button acts on the release of the input that went down on it.
+void work_focused_button(game& game) {
+    button* item = focused_button(game);
+    if (navigate_press(game)) {
+        if (item) item->pressed = true;
+    } else if (navigate_act(game) && item && item->pressed) {
+        item->activate();
+        item->pressed = false;
+    }
+}
+
+void press_shortcut(game& game, shortcut which) {
+    for (button& each : game.room.all<button>()) {
+        if (each.pressed_by == which && !each.disabled) return each.press_and_activate();
+    }
+}
+
+} // namespace
+
+button* focused_button(const game& game) {
+    for (button& each : game.room.all<button>()) {
+        if (each.highlighted) return &each;
+    }
+    return nullptr;
+}
+
+void clear_focus(game& game) {
+    for (button& each : game.room.all<button>()) each.highlighted = false;
+}
+
+void select_first_ui_item(game& game, int index) {
+    if (!game.input_state.key_nav) return;
+    button* item = button_at(game, index);
+    while (item && item->disabled) item = button_at(game, item->index + 1);
+    if (item) item->highlighted = true;
+}
+
+void dispatch_navigation(game& game) {
+    input_state& input = game.input_state;
+    if (input.key_nav_blocked > 0) {
+        input.key_nav_blocked -= game.frame_state.lag;
+        return;
+    }
+    const int count = game.room.count<button>();
+    if (count == 0) return;
+    if (input.key_nav && count > 1) move_focus(game);
+    if (input.key_nav) work_focused_button(game);
+    // The two inputs share their keys: one that closes a dialog must not also quit the screen behind it.
+    const bool had_dialog = game.frame_state.dialog_exists;
+    if (navigate_back(game)) press_shortcut(game, shortcut::back);
+    if (!had_dialog && navigate_quit_game(game)) press_shortcut(game, shortcut::quit);
+}
+
+void watch_for_key_navigation(game& game) {
+    if (!navigate_key_mode(game)) return;
+    game.input_state.show_touch = false;
+    game.input_state.key_nav = true;
+    if (focused_button(game)) return;
+    if (game.pause_state.pause_for_dialog) {
+        highlight_dialog_button(game);
+    } else {
+        select_first_ui_item(game, 1);
+    }
+}
+
+} // namespace fobby

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "menus/button.h"
+
+// What the screens share of their layout, in units of the 1024 x 768 design canvas.
+
+namespace fobby {
+
+namespace layout {
+
+inline constexpr vec2 centre{512, 384};
+inline constexpr vec2 button_size{348, 80};
+inline constexpr double gap = 8;
+inline constexpr double arrow_gap = 5; // between a value button and its side arrows
+inline constexpr double bottom_row = 664;
+
+} // namespace layout
+
+/// Equal cells, filled row by row and centred across the canvas.
+struct grid {
+    /// `place` counts from 0.
+    rectangle operator[](int place) const;
+
+    double top = 0;
+    int columns = 1;
+    vec2 cell = layout::button_size;
+    double gap = layout::gap;
+    double middle = layout::centre.x;
+};
+
+/// For the button with this index among `count` in two columns, which have a Back button below them.
+neighbours two_column_neighbours(int index, int count);
+
+/// In the middle of the bottom row. Made after the screen's other buttons, it is last in the focus order.
+button& add_back_button(game& game, button_action action);
+/// The same below two columns: up from it leads to the left one.
+button& add_back_below_columns(game& game, button_action action);
+
+rectangle to_screen(const display_metrics& display, const rectangle& on_canvas);
+
+/// Draws at the screen's scale, and smaller where the text would be wider than `most_width` design units.
+void draw_fitted_text(game& game, vec2 anchor, std::string_view text, double most_width, text_style style);
+
+} // namespace fobby
