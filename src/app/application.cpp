@@ -4,6 +4,7 @@
 #include "app/room_table.h"
 #include "core/capabilities.h"
 #include "core/room_change.h"
+#include "menus/dialog.h"
 
 #include <utility>
 
@@ -47,6 +48,7 @@ void application::draw() {
 /// A room may hand over to another as it starts.
 void application::switch_rooms() {
     while (const std::optional<room_id> target = std::exchange(game.requested_room, std::nullopt)) {
+        dismiss_dialog(game);
         game.room.end();
         game.current_room = *target;
         build_room(game);

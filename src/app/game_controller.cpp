@@ -4,6 +4,8 @@
 #include "core/progress.h"
 #include "core/room_change.h"
 #include "core/settings.h"
+#include "gameplay/hud.h"
+#include "menus/focus.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,6 +16,7 @@ namespace {
 constexpr double steps_per_second = 30;
 constexpr double least_lag = 0.5;
 constexpr double most_lag = 2;
+constexpr int threshold_interval = 30; // frames
 constexpr vec2 pointer_size{100.0 / 3, 101.0 / 3};
 
 bool room_is_menu(room_id id) {
@@ -42,6 +45,7 @@ void game_controller::start_devices() {
     sample_devices();
     input.key_nav = input.gamepad_devices > 0 || !input.has_touch;
     old_mouse = input.cursor();
+    set_timer(pad_thresholds, threshold_interval);
 }
 
 void game_controller::start_settings() {
@@ -59,6 +63,7 @@ void game_controller::start_settings() {
 void game_controller::room_start() {
     game.level_look.announce(game.level_look.current());
     game.frame_state.in_menu_room = room_is_menu(game.current_room);
+    game.frame_state.hud_exists = game.room.exists<hud>();
     game.host.set_frame_cap(game.preferences.max_fps);
 }
 
@@ -91,14 +96,20 @@ void game_controller::timer_fired(int timer) {
         settings.fullscreen = *std::exchange(settings.loaded_fullscreen, std::nullopt);
         game.host.window().set_fullscreen(settings.fullscreen);
     }
+    if (timer == pad_thresholds) {
+        set_pad_thresholds(game);
+        set_timer(pad_thresholds, threshold_interval);
+    }
 }
 
 void game_controller::step() {
     watch_pointer();
     follow_fullscreen(game);
+    dispatch_navigation(game);
 }
 
 void game_controller::after_step() {
+    watch_for_key_navigation(game);
     game.frame_state.is_odd_step = !game.frame_state.is_odd_step;
 }
 
@@ -127,6 +138,7 @@ void game_controller::sample_devices() {
     input.cursor_x = pointer.x;
     input.cursor_y = pointer.y;
     input.gamepad_devices = device_gamepad_last(game.host, input) + 1;
+    remap_gamepads(game, pads_ready);
 }
 
 void game_controller::update_display() {
@@ -150,6 +162,7 @@ void game_controller::watch_pointer() {
 
 void game_controller::enter_pointer_mode() {
     input_state& input = game.input_state;
+    if (input.key_nav) clear_focus(game);
     input.show_touch = input.touch_or_mouse_was_used != pointer_kind::mouse;
     input.key_nav = false;
     input.gamepad_mode = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "input/pad_map.h"
 
 namespace fobby {
 
@@ -30,6 +31,7 @@ private:
     void draw_frame_rate() const;
     void draw_pointer() const;
 
+    pad_readiness pads_ready{};
     vec2 old_mouse{};
     int new_room = 1; // pointer movements to ignore: a new room or window shifts a pointer that nobody moved
 };

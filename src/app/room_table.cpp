@@ -1,9 +1,26 @@
 #include "app/room_table.h"
 
 #include "core/game.h"
+#include "menus/screens/screens.h"
 
 namespace fobby {
+namespace {
 
-void build_room(game& /*game*/) {}
+struct screen_entry {
+    room_id id;
+    void (*build)(game&);
+};
+
+constexpr auto screens = std::to_array<screen_entry>({
+    {room_id::company_logo, build_company_logo},
+    {room_id::title_screen, build_title_screen},
+});
+
+} // namespace
+
+void build_room(game& game) {
+    const auto* screen = std::ranges::find(screens, game.current_room, &screen_entry::id);
+    if (screen != screens.end()) screen->build(game);
+}
 
 } // namespace fobby

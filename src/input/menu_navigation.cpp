@@ -24,9 +24,12 @@ struct direction {
 };
 
 constexpr direction up{key::up, key::w, key::keypad_8, &pad_layout::map_dpad_up, {0, -1}, &input_state::can_nav_up};
-constexpr direction down{key::down, key::s, key::keypad_2, &pad_layout::map_dpad_down, {0, 1}, &input_state::can_nav_down};
-constexpr direction left{key::left, key::a, key::keypad_4, &pad_layout::map_dpad_left, {-1, 0}, &input_state::can_nav_left};
-constexpr direction right{key::right, key::d, key::keypad_6, &pad_layout::map_dpad_right, {1, 0}, &input_state::can_nav_right};
+constexpr direction down{
+    key::down, key::s, key::keypad_2, &pad_layout::map_dpad_down, {0, 1}, &input_state::can_nav_down};
+constexpr direction left{
+    key::left, key::a, key::keypad_4, &pad_layout::map_dpad_left, {-1, 0}, &input_state::can_nav_left};
+constexpr direction right{
+    key::right, key::d, key::keypad_6, &pad_layout::map_dpad_right, {1, 0}, &input_state::can_nav_right};
 
 /// The typing keys belong to the name field while there is one.
 bool keys_show(const game& game, edge wanted, std::initializer_list<key> always,

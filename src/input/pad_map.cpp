@@ -108,7 +108,8 @@ std::string lower_case_description(const host& machine, int slot) {
 }
 
 bool mentions(std::string_view description, std::initializer_list<std::string_view> words) {
-    return std::ranges::any_of(words, [&](std::string_view word) { return description.find(word) != description.npos; });
+    return std::ranges::any_of(words,
+                               [&](std::string_view word) { return description.find(word) != description.npos; });
 }
 
 /// Some PlayStation-style pads call themselves just "Wireless Controller", and only their counts give them away.

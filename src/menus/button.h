@@ -34,12 +34,12 @@ struct neighbours {
 
 /// All that a screen says about a button.
 struct button_description {
-    std::string text{};
-    std::string text_2{}; // a smaller line under the caption
+    std::string text;
+    std::string text_2; // a smaller line under the caption
     picture image = picture::none;
-    rectangle box{}; // on the design canvas
-    int index = 0;   // in the focus order, from 1; left at 0, it follows the buttons made before
-    neighbours go{};
+    rectangle box; // on the design canvas
+    int index = 0; // in the focus order, from 1; left at 0, it follows the buttons made before
+    neighbours go;
     shortcut pressed_by = shortcut::none;
     bool center_text = false;
     double text_size = 1;
@@ -47,14 +47,14 @@ struct button_description {
     bool disabled = false;
     bool show_present = false;
     bool for_dialog = false;
-    std::optional<double> bar{}; // how full the value bar is, 0 to 1
+    std::optional<double> bar; // how full the value bar is, 0 to 1
 
     button_action action{};
     /// Gives the button side arrows: the left one does this, and the right one what `action` does.
-    std::function<void()> left_action{};
+    std::function<void()> left_action;
     /// Runs when the button is made and in every frame, for a button that follows a value.
-    std::function<void(button&)> refresh{};
-    std::function<void(const button&)> draw_marks{};
+    std::function<void(button&)> refresh;
+    std::function<void(const button&)> draw_marks;
 };
 
 enum class arrow_state { normal, hovered, held };

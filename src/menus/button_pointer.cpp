@@ -32,8 +32,8 @@ button::part button::part_under_pointer() const {
 
     const double s = game.display_metrics.s;
     const vec2 offset = pointer - body.centre();
-    const double to_tip = (std::abs(offset.x) - body.width() / 2 - layout::arrow_gap * s) /
-                          (body.height() + arrow_reach * s);
+    const double to_tip =
+        (std::abs(offset.x) - body.width() / 2 - layout::arrow_gap * s) / (body.height() + arrow_reach * s);
     if (to_tip < 0 || std::abs(offset.y) > (1 - to_tip) * body.height() / 2) return part::none;
     return offset.x < 0 ? part::left : part::right;
 }

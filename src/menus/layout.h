@@ -13,6 +13,7 @@ inline constexpr vec2 button_size{348, 80};
 inline constexpr double gap = 8;
 inline constexpr double arrow_gap = 5; // between a value button and its side arrows
 inline constexpr double bottom_row = 664;
+inline constexpr double widest_text = 944;
 
 } // namespace layout
 

@@ -1,0 +1,21 @@
+#include "menus/menu_text.h"
+
+#include "core/theme.h"
+
+namespace fobby {
+
+void menu_text::draw(const viewport& /*view*/) const {
+    const double side = across == halign::left ? -1 : across == halign::right ? 1 : 0;
+    game.canvas.draw_text(game.display_metrics.from_canvas(at + vec2(side * text_width / 2, 0)), text, style());
+}
+
+text_style menu_text::style() const {
+    return {.font = bold ? fnt_medium_bold : fnt_medium,
+            .across = across,
+            .down = anchor_bottom ? valign::bottom : valign::top,
+            .scale = game.display_metrics.s,
+            .tint = theme::mn_title_color,
+            .wrap_width = text_width};
+}
+
+} // namespace fobby
