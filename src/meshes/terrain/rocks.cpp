@@ -1,0 +1,73 @@
+#include "meshes/shapes.h"
+#include "meshes/terrain/terrain.h"
+
+#include <array>
+
+namespace fobby {
+
+namespace {
+
+constexpr colour grey(std::uint8_t level) {
+    return {level, level, level};
+}
+
+constexpr int boulder_sides = 16;
+constexpr vec3 boulder_axis{-0.41, 1.9, 0};
+constexpr std::array<double, boulder_sides> boulder_girth{19.3, 19.6, 17.4, 15.2, 15.1, 16.4, 16.2, 18.6,
+                                                          19.1, 17.7, 17.9, 14.6, 15.3, 14.2, 16.9, 17.6};
+constexpr std::array<double, boulder_sides> boulder_lumps{0.3,  1,  0.7,  -0.2, -0.6, 0.1,  0.8,  0.5,
+                                                          -0.3, -1, -0.5, 0.2,  0.4,  -0.4, -0.8, -0.1};
+
+/// The boulder's outline at `share` of its girth, rising and falling about `z` by up to `lump`.
+contour boulder_ring(double share, double z, double lump, colour tint) {
+    contour loop;
+    for (int side = 0; side < boulder_sides; ++side) {
+        const vec3 at =
+            polar(360.0 * side / boulder_sides, share * boulder_girth[side], z + lump * boulder_lumps[side]);
+        loop.push_back({boulder_axis + at, tint});
+    }
+    return loop;
+}
+
+mesh_data stone(const std::vector<vec3>& base, vec3 apex) {
+    return cap(points(base, grey(128)), {apex, grey(162)});
+}
+
+} // namespace
+
+mesh_data build_mod_big_rock() {
+    const mesh_data boulder = loft({
+        boulder_ring(0.924, -1.245, 0.365, grey(64)), // buried, so that the open bottom never shows
+        boulder_ring(1, 2.62, -0.4, grey(87)),
+        boulder_ring(0.924, 6.48, -1.16, grey(103)),
+        boulder_ring(0.72, 9.6, 1.58, grey(128)),
+        boulder_ring(0.43, 11.95, 2.25, grey(153)),
+        {{{-0.1, 2.5, 12.6}, grey(172)}},
+    });
+    return fitted(boulder, {{-19.5091, -13.4, -1.6105}, {18.9, 17, 14.1989}});
+}
+
+mesh_data build_mod_rock() {
+    const mesh_data slab = stone({{11.9, 0, 0},
+                                  {10.6, 3.2, 0},
+                                  {8.4, 4.4, 0},
+                                  {6.2, 6.4, 0},
+                                  {1, 7, 0},
+                                  {-1.6, 5.4, 0},
+                                  {-4.8, 5.2, 0},
+                                  {-6.4, 2.6, 0},
+                                  {-8.4, -0.4, 0},
+                                  {-6.6, -3.8, 0},
+                                  {-4.6, -6.6, 0},
+                                  {-1, -7, 0},
+                                  {2.4, -9, 0},
+                                  {6, -7.4, 0},
+                                  {8, -4.8, 0},
+                                  {10.8, -3.2, 0}},
+                                 {1.9, 0, 3});
+    const mesh_data pebble =
+        stone({{7, 8.5, 0}, {6, 10, 0}, {3.4, 10, 0}, {2, 8.6, 0}, {3.2, 7, 0}, {5.8, 7.2, 0}}, {4.5, 8.5, 1.5});
+    return joined({slab, pebble});
+}
+
+} // namespace fobby
