@@ -1,0 +1,137 @@
+#include "host/sdl/offscreen_display.h"
+#include "scripted_game.h"
+#include "window/virtual_desktop.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+namespace fobby {
+namespace {
+
+using pixels = std::vector<colour>;
+
+enum class sight { nothing, language_question, logo, title };
+
+pixels pixels_of(const snapshot& frame) {
+    pixels rows;
+    for (int y = 0; y < frame.size.y; ++y)
+        for (int x = 0; x < frame.size.x; ++x) rows.push_back(frame.at(x, y));
+    return rows;
+}
+
+/// The screens of a first start as the scripted host plays them, to know them by when the real window shows them.
+std::map<sight, pixels> rehearse_first_start() {
+    constexpr vec2 size{virtual_desktop::width, virtual_desktop::height};
+    const opened<offscreen_display> display = offscreen_display::open(size, FOBBY_ASSETS_DIR, false);
+    if (!display) return {};
+    scripted_game play({.real_renderer = &display->renderer()},
+                       [&](scripted_host& host) { host.screen.pixels = size; });
+    const auto picture_after = [&](int frames) {
+        play.run(frames);
+        play.draw();
+        return pixels_of(display->last_frame());
+    };
+
+    std::map<sight, pixels> sights;
+    sights[sight::language_question] = picture_after(60);
+    play.tap(key::enter);
+    sights[sight::logo] = picture_after(120);
+    sights[sight::title] = picture_after(240);
+    sights[sight::nothing].resize(sights[sight::title].size());
+    return sights;
+}
+
+int pixels_that_differ(const pixels& one, const pixels& other) {
+    const auto differ = [](colour a, colour b) {
+        return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 24 ? 1 : 0;
+    };
+    return std::transform_reduce(one.begin(), one.end(), other.begin(), 0, std::plus(), differ);
+}
+
+/// The program itself, with a home of its own.
+class real_game : public testing::Test {
+protected:
+    std::vector<std::string> command(const std::string& program = FOBBY_PROGRAM) const {
+        return {"XDG_DATA_HOME=" + home.path, "SDL_AUDIODRIVER=dummy", program};
+    }
+
+    /// Leaves out every way to a display, and so to a message box that would wait for an answer.
+    std::vector<std::string> with_driver(const std::string& video_driver, std::vector<std::string> command) const {
+        command.insert(command.begin(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=" + video_driver});
+        return command;
+    }
+
+    static void expect_failure(const std::vector<std::string>& command, const std::string& cause) {
+        child_process game(command);
+        EXPECT_EQ(game.exit_status(), EXIT_FAILURE) << cause;
+        EXPECT_THAT(game.output(), testing::ContainsRegex("(^|\n)fobby-glade: [^\n]*" + cause + "[^\n]*\n$"));
+    }
+
+    scratch_folder home;
+};
+
+class real_game_in_a_window : public real_game {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(sights.empty());
+        ASSERT_TRUE(desktop.start());
+    }
+
+    /// The screen must be far nearer to this sight than to any other.
+    bool shows(sight wanted) const {
+        const pixels seen = desktop.pixels();
+        const int off = pixels_that_differ(seen, sights.at(wanted));
+        return std::ranges::all_of(sights, [&](const auto& other) {
+            return other.first == wanted || 3 * off < pixels_that_differ(seen, other.second);
+        });
+    }
+
+    bool comes_to_show(sight wanted) const {
+        return eventually([&] { return shows(wanted); });
+    }
+
+    /// A screen ignores keys while it comes up, so a player's patience is needed.
+    bool tap_until(const std::string& key_name, const std::function<bool()>& done) const {
+        return eventually([&] { return done() || (desktop.xdotool({"key", key_name, "sleep", "0.5"}) && done()); });
+    }
+
+    std::map<sight, pixels> sights = rehearse_first_start();
+    virtual_desktop desktop;
+};
+
+TEST_F(real_game_in_a_window, asks_the_language_once_reaches_the_title_and_quits_cleanly) {
+    for (const bool first_start : {true, false}) {
+        child_process game(desktop.here(command()));
+        if (first_start) {
+            ASSERT_TRUE(comes_to_show(sight::language_question)) << game.output();
+            ASSERT_TRUE(tap_until("Return", [&] { return !shows(sight::language_question); }));
+        }
+        ASSERT_TRUE(comes_to_show(sight::title)) << first_start << game.output();
+        ASSERT_TRUE(tap_until("Escape", [&] { return game.has_ended(); }));
+        EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();
+    }
+}
+
+TEST_F(real_game, says_when_there_is_no_display_or_no_opengl) {
+    expect_failure(with_driver("x11", command()), "no display");
+    expect_failure(with_driver("dummy", command()), "OpenGL 3.3");
+}
+
+TEST_F(real_game, once_installed_names_the_asset_that_is_missing) {
+    const std::string prefix = home.path + "/prefix";
+    child_process install({FOBBY_CMAKE, "--install", FOBBY_BUILD_DIR, "--prefix", prefix});
+    ASSERT_EQ(install.exit_status(), EXIT_SUCCESS) << install.output();
+
+    for (const std::string asset : {"fonts/Quicksand-Bold.ttf", "shaders/shd_fog.frag", "sounds/snd_jump.ogg"}) {
+        const std::string path = prefix + "/share/fobby-glade/" + asset;
+        std::filesystem::rename(path, path + ".away");
+        expect_failure(with_driver("offscreen", command(prefix + "/bin/fobby-glade")), asset);
+        std::filesystem::rename(path + ".away", path);
+    }
+}
+
+} // namespace
+} // namespace fobby

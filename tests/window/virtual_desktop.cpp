@@ -1,0 +1,47 @@
+#include "window/virtual_desktop.h"
+
+#include "host/sdl/folder_store.h"
+
+#include <regex>
+
+namespace fobby {
+
+bool virtual_desktop::start() {
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-screen", "0", screen,
+                                            "-fbdir", folder.path});
+    const auto has_told_its_number = [&] {
+        const std::string told = server->output();
+        std::smatch line;
+        if (std::regex_search(told, line, std::regex("(^|\n)([0-9]+)\n"))) display = ":" + line.str(2);
+        return !display.empty() || server->has_ended();
+    };
+    if (!eventually(has_told_its_number) || display.empty()) return false;
+
+    const std::string ready = folder.path + "/ready";
+    window_manager.emplace(here({"HOME=" + folder.path, "openbox", "--sm-disable", "--startup", "touch " + ready}));
+    return eventually([&] { return std::filesystem::exists(ready); });
+}
+
+std::vector<std::string> virtual_desktop::here(std::vector<std::string> command) const {
+    command.insert(command.begin(), {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+    return command;
+}
+
+bool virtual_desktop::xdotool(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), "xdotool");
+    return child_process(here(arguments)).exit_status() == 0;
+}
+
+/// The server keeps its screen in a file, which ends with the pixels: blue, green, red and a spare byte each.
+std::vector<colour> virtual_desktop::pixels() const {
+    constexpr std::size_t pixel_bytes = 4;
+    const std::string file = folder_store(folder.path).read("Xvfb_screen0", SIZE_MAX).bytes;
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(file[at]); };
+    std::vector<colour> seen;
+    for (std::size_t at = file.size() - pixel_bytes * width * height; at < file.size(); at += pixel_bytes)
+        seen.push_back({byte(at + 2), byte(at + 1), byte(at)});
+    return seen;
+}
+
+} // namespace fobby
