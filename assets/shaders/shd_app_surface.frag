@@ -11,8 +11,8 @@ const vec3 luminance = vec3(0.299, 0.587, 0.114);
 void main() {
     vec4 frame = texelFetch(u_texture, ivec2(v_uv), 0);
     vec3 colour = frame.rgb;
-    colour = mix(colour, colour * colour * (3.0 - 2.0 * colour), 0.12 * CONTRAST);
-    colour += 0.13 * BRIGHTNESS * colour * (1.0 - colour);
-    colour = mix(vec3(dot(colour, luminance)), colour, 1.0 + 0.15 * SATURATION);
+    colour = mix(colour, colour * colour * (3.0 - 2.0 * colour), 0.1 * CONTRAST);
+    colour += 0.16 * BRIGHTNESS * colour * (1.0 - colour) * (1.0 - 0.8 * colour); // spares the shades of snow
+    colour = mix(vec3(dot(colour, luminance)), colour, 1.0 + 0.13 * SATURATION);
     o_colour = vec4(colour, frame.a);
 }
