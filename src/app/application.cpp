@@ -4,6 +4,7 @@
 #include "app/room_table.h"
 #include "core/capabilities.h"
 #include "core/room_change.h"
+#include "input/in_game_input.h"
 #include "menus/dialog.h"
 
 #include <utility>
@@ -18,6 +19,7 @@ constexpr int neutral_picture = 555;
 application::application(host& machine) : game(machine) {
     game.make<room_fade>();
     game.make<game_controller>();
+    make_in_game_inputs(game); // after the controller, which tells them what kind of device is in use
     build_room(game);
     game.room.start();
 }

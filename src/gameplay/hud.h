@@ -22,8 +22,7 @@ public:
 
     /// Counts an orb that has just been taken. The last one brings the fanfare, the banner and the level's end.
     void count_orb(player& collector);
-    /// What the OK of the "Game Finished!" dialog does: on to the level-complete dialog.
-    void acknowledge_game_finish();
+    bool shows_banner() const;
 
     int level; // 1 to 40
     int orbs_level;
@@ -36,7 +35,7 @@ public:
     fobby::tutorial tutorial;
 
 private:
-    enum timer { device_watch, level_end };
+    enum timer { device_watch, level_end, after_game_finish };
 
     // hud.cpp
     void count_time();
@@ -44,16 +43,14 @@ private:
     void watch_gamepads();
 
     // hud_level_flow.cpp
-    void show_level_start();
     void end_level();
-    bool write_records(int slot);
-    void show_game_finished();
+    void write_records(int slot);
     void show_level_complete();
+    void show_off_level();
 
     // hud_drawing.cpp
     void draw_banner() const;
 
-    bool game_finish_was_showed = false;
     level_record local_best; // as it stood before this attempt
     bool keyboard_connected;
     int gp_count;

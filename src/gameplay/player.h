@@ -82,11 +82,12 @@ private:
     enum timer { start_sweeping = 0, allow_jump_sound = 1, blink = 3, fanfare = 4 };
 
     // player.cpp
+    bool is_driving() const { return speed != 0 && control_speed != 0; }
     void forget_last_frame();
     void hold_still();
     void resume();
     void create_snow_track();
-    void put_foot_down();
+    void play_footfall(bool icy);
     void walk_in_step();
 
     // player_control.cpp
@@ -105,6 +106,7 @@ private:
     void rise();
     void fall();
     void land();
+    void come_to_rest();
     void walk_off_edge();
     void launch(double with_boost, sound effect);
 
@@ -116,8 +118,7 @@ private:
     // player_drawing.cpp
     void move_eyelids();
     transform pose() const;
-    mesh_id character_mesh() const;
-    void draw_character(const transform& where, bool own_view) const;
+    void draw_character(const transform& where, bool own_light) const;
     void draw_shadow() const;
 
     double animate_direction = 0; // the heading it is drawn with

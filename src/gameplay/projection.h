@@ -71,7 +71,7 @@ private:
 
     // projection_obstacles.cpp
     void avoid_obstacles();
-    bool wall_in_the_way() const;
+    void avoid_wall(const body& barrier);
     void avoid_block(const body& block, double bottom, double top);
     void camera_hit_block(const body& block, double bottom, double top);
 

@@ -25,7 +25,8 @@ private:
 
     void head_for_rest();
     event hop(double lag);
-    void squash_and_recover(double lag);
+    /// False once it is over.
+    bool squash_and_recover(double lag);
 
     int hop_up_or_down = 0; // 1 rising, -1 sinking
     bool played_hop_sound = false;

@@ -5,7 +5,8 @@
 namespace fobby {
 
 /// Carries out one action for whoever's key, button or finger asks for it. There is one for each action, for the whole
-/// run; jump and pause also have a control on a touch screen, placed by `preferences::touch_layout`.
+/// run. They act everywhere but in the menus; jump and pause also have a control on a touch screen, placed by
+/// `preferences::touch_layout`.
 class in_game_input final : public game_object {
 public:
     in_game_input(fobby::game& game, action index);
@@ -21,13 +22,13 @@ public:
     rectangle box() const;
 
     const action index;
-    bool disabled = true;
     bool pressed = false;
     std::optional<int> what_mouse; // the finger that holds it
     control_layout old_layout;     // as it was when the layout screen was entered
 
 private:
     // in_game_input.cpp
+    bool on_layout_screen() const { return game.current_room == room_id::touch_customize; }
     bool takes_touches() const;
     void handle_touches();
     void dispatch();
@@ -38,6 +39,7 @@ private:
     void grab(vec2 finger);
     void tap();
     void drag_to(vec2 finger);
+    vec2 free_place_toward(vec2 target) const;
     bool is_free(vec2 corner) const;
 
     std::optional<vec2> grab_offset; // where in the control a drag took hold
@@ -46,7 +48,6 @@ private:
 };
 
 void make_in_game_inputs(game& game);
-void enable_in_game_inputs(game& game, bool enabled);
 /// Undoes all that was dragged since the layout screen was entered.
 void restore_touch_layout(game& game);
 

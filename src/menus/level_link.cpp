@@ -5,12 +5,16 @@
 namespace fobby {
 
 run_figures current_run(const game& game) {
-    const hud& run = *game.room.first<hud>();
-    return {run.jump_count, run.level_time, run.level_time_2};
+    const hud& level = *game.room.first<hud>();
+    return {level.jump_count, level.level_time, level.level_time_2};
 }
 
-void draw_hud_over_dialog(game& /*game*/, const viewport& /*view*/) {}
+void draw_hud_over_dialog(game& game, const viewport& view) {
+    draw_hud(game, view);
+}
 
-void hand_over_to_cameras(game& /*game*/) {}
+void hand_over_to_cameras(game& game) {
+    begin_play(game);
+}
 
 } // namespace fobby

@@ -16,8 +16,6 @@ public:
     double z = 0;
 
 private:
-    enum timer { stack, check_ground };
-
     bool covers_another() const;
     bool lies_on_snow() const;
 

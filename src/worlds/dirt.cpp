@@ -1,0 +1,26 @@
+#include "worlds/dirt.h"
+
+#include "core/draw_depth.h"
+
+namespace fobby {
+namespace {
+
+constexpr double lift = 0.3;
+
+} // namespace
+
+// The sweep knows only upright rectangles, so it leaves a turned patch alone.
+dirt::dirt(fobby::game& game, const placement& place)
+    : world_object(game, place, patch, place.angle == 0 ? swept::when_cameras_move : swept::never, sweep_test::block) {
+    depth = draw_depth::floor - 1; // before any shadow that falls on it
+}
+
+void dirt::room_start() {
+    my_matrix = transform().scale(x_scale, y_scale, 1).turn_z(angle).move(x, y, z + lift);
+}
+
+void dirt::draw(const viewport& view) const {
+    if (seen_in(view)) game.render_state.mesh_draw(is_round ? mesh_id::mod_dirt_round : mesh_id::mod_dirt, my_matrix);
+}
+
+} // namespace fobby
