@@ -1,0 +1,69 @@
+#include "worlds/scenery.h"
+
+#include "core/draw_depth.h"
+
+namespace fobby {
+
+struct scenery_traits {
+    mesh_id model;
+    footprint_shape shape;
+    double stretch = 1; // upward
+    bool two_sided = false;
+    bool translucent = false;
+    swept sweep_when = swept::when_cameras_move;
+};
+
+namespace {
+
+using enum mesh_id;
+
+/// By `scenery_kind`. The two that reach far to one side are never swept: their foot says little about where they are.
+constexpr std::array<scenery_traits, 9> all_traits{{
+    {.model = mod_crystal, .shape = {{-3.5, -3, 3.5, 3}}, .translucent = true},
+    {.model = mod_black_branch, .shape = {{-2.5, -6.8, 7.3, 6.3}}},
+    {.model = mod_tree_branch, .shape = {{-1.3, -3.9, 45.2, 7.1}}, .sweep_when = swept::never},
+    {.model = mod_big_leaf_plant, .shape = {{0, -8.5, 27, 8.5}}, .two_sided = true, .sweep_when = swept::never},
+    {.model = mod_bush, .shape = {{-4.6, -4.3, 4.3, 4.3}}},
+    {.model = mod_pine_tree_snow, .shape = {{-11.4, -12.2, 11.4, 12}}, .stretch = 1.3},
+    {.model = mod_big_rock, .shape = {{-19.5, -13.4, 18.9, 17}}},
+    {.model = mod_blue_berry, .shape = {{-1.9, -1.9, 1.9, 1.9}}},
+    {.model = mod_vine_2, .shape = {{-6.2, -1, 9.5, 1.6}}, .two_sided = true},
+}};
+
+const scenery_traits& traits_of(scenery_kind kind) {
+    return all_traits.at(static_cast<std::size_t>(kind));
+}
+
+} // namespace
+
+scenery::scenery(fobby::game& game, const placement& place, scenery_kind kind)
+    : world_object(game, place, traits_of(kind).shape, traits_of(kind).sweep_when), my_model(traits_of(kind).model),
+      traits(traits_of(kind)) {
+    if (traits.translucent) depth = draw_depth::glimmers;
+}
+
+void scenery::room_start() {
+    my_matrix = transform().scale(x_scale, y_scale, traits.stretch * x_scale).turn_y(-tilt).turn_z(angle).move(base());
+}
+
+void scenery::draw(const viewport& view) const {
+    if (!seen_in(view)) return;
+    render_state& state = game.render_state;
+    if (!traits.translucent) return state.mesh_draw(my_model, my_matrix, {.two_sided = traits.two_sided});
+
+    const auto night_fog = state.with_night_fog();
+    const auto blended = state.with_alpha();
+    state.mesh_draw(my_model, my_matrix);
+}
+
+blue_berry::blue_berry(fobby::game& game, const placement& place) : scenery(game, place, scenery_kind::blue_berry) {
+    angle = game.random.below(360);
+    x_scale = y_scale = game.random.between(1.35, 1.7);
+}
+
+void vine::room_start() {
+    if (x_scale >= 2) my_model = x_scale >= 3 ? mod_vine_1 : mod_vine_3;
+    my_matrix = transform().turn_z(angle).move(base());
+}
+
+} // namespace fobby
