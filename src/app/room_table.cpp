@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "menus/screens/screens.h"
+#include "worlds/level_builder.h"
 
 namespace fobby {
 namespace {
@@ -19,6 +20,7 @@ constexpr auto screens = std::to_array<screen_entry>({
 } // namespace
 
 void build_room(game& game) {
+    if (is_level(game.current_room)) return build_level(game);
     const auto* screen = std::ranges::find(screens, game.current_room, &screen_entry::id);
     if (screen != screens.end()) screen->build(game);
 }

@@ -235,8 +235,10 @@ private:
     }
 
     void push_away(const body& from, const shove& how) {
-        if (point_distance(me.position(), from.position()) >= how.reach) return;
-        me.direction = point_direction(me.position(), from.position());
+        const double distance = point_distance(me.position(), from.position());
+        if (distance >= how.reach) return;
+        // Two players on the very same spot must not both go the same way.
+        me.direction = distance > 0 ? point_direction(me.position(), from.position()) : 180.0 * me.index();
         me.speed = -how.speed * lag;
     }
 

@@ -1,0 +1,153 @@
+#include "gameplay/ambient.h"
+#include "gameplay/playground.h"
+
+#include <gmock/gmock.h>
+
+namespace fobby {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+void take_last_orb(playground& play) {
+    play.hero().move_to({1100, 1100});
+    ASSERT_TRUE(play.run_until([&] { return play.level().timer_stop; }));
+}
+
+void finish(playground& play) {
+    take_last_orb(play);
+    ASSERT_TRUE(play.run_until([&] { return play.game.room.exists<dialog>(); }));
+    play.run(10);
+}
+
+level_record record_in(playground& play, int slot) {
+    return read_level_record(play.game.save_io.open_savefile(slot), play.game.party.mode(), play.level().level - 1);
+}
+
+TEST(hud, ends_a_level_with_a_banner_and_then_its_records) {
+    for (const int fps : {30, 60}) {
+        playground play({.fps = fps});
+        play.hold(key::space, 7 * fps / 2);
+        EXPECT_THAT(play.lines(), testing::IsSupersetOf({"0/1", "00:03"}));
+        take_last_orb(play);
+        EXPECT_TRUE(ambient_frozen(play.game));
+
+        play.tap(key::escape);
+        play.run(5 * fps / 2 - 7);
+        EXPECT_TRUE(play.level().shows_banner());
+        EXPECT_EQ(play.times_played(sound::snd_level_finish), 1);
+        play.run();
+        EXPECT_TRUE(play.shows(dialog_purpose::level_end));
+        EXPECT_FALSE(ambient_frozen(play.game));
+        EXPECT_FALSE(play.camera().show_player_view);
+
+        const savefile save = play.game.save_io.open_savefile(1);
+        EXPECT_EQ(record_in(play, 1).best_jumps, 1);
+        EXPECT_EQ(record_in(play, 1).best_time, 3);
+        EXPECT_NEAR(complation(save, 1).play_time, 6, 0.1);
+        EXPECT_EQ(save.clamped("Main", "RecentLevel", 0, 0, 64), 25);
+    }
+}
+
+TEST(hud, closes_a_pause_menu_under_which_the_last_orb_arrives) {
+    playground play;
+    play.hero().move_to({1081, 1100});
+    play.hold(key::p, 1);
+    play.run();
+    ASSERT_TRUE(play.shows(dialog_purpose::pause_menu));
+    ASSERT_TRUE(play.run_until([&] { return play.level().timer_stop; }));
+    EXPECT_TRUE(play.level().shows_banner());
+
+    play.tap(key::p);
+    EXPECT_TRUE(play.game.pause_state.pause);
+    play.run(75);
+    EXPECT_TRUE(play.shows(dialog_purpose::level_end));
+}
+
+TEST(hud, splits_the_screen_during_play_and_gives_both_saves_the_records) {
+    playground play({.players = 2});
+    play.game.party.p2_save = 2;
+    play.tap(0, pad_face1);
+    play.tap(1, pad_face1);
+    play.run(30);
+    EXPECT_EQ(play.game.display_metrics.viewports().size(), 2U);
+    finish(play);
+    EXPECT_EQ(play.game.display_metrics.viewports().size(), 1U);
+    EXPECT_EQ(record_in(play, 1).best_jumps, 2);
+    EXPECT_EQ(record_in(play, 2).best_jumps, 2);
+}
+
+TEST(hud, announces_the_end_of_the_game_once) {
+    playground play({.level = 32});
+    finish(play);
+    play.tap(key::escape);
+    ASSERT_TRUE(play.shows(dialog_purpose::game_finished));
+    const double play_time = complation(play.game.save_io.open_savefile(1), 1).play_time;
+    play.tap(key::enter);
+    EXPECT_TRUE(play.shows(dialog_purpose::level_end));
+    EXPECT_EQ(play.game.room.count<dialog>(), 1);
+    EXPECT_EQ(complation(play.game.save_io.open_savefile(1), 1).play_time, play_time);
+
+    play.enter_level(32);
+    play.tap(key::enter);
+    finish(play);
+    EXPECT_TRUE(play.shows(dialog_purpose::level_end));
+}
+
+TEST(hud, pauses_for_a_suspended_window_and_warns_of_lost_devices) {
+    playground play({.platform = platform_code::android});
+    const auto dialog_text = [&] {
+        play.run(12);
+        const dialog* open = play.game.room.first<dialog>();
+        const std::string text = open ? open->title + open->text : "";
+        play.host.screen.suspended = false;
+        dismiss_dialog(play.game);
+        return text;
+    };
+    play.host.connect_pad(0);
+    play.host.extension.keyboard = true;
+    EXPECT_EQ(dialog_text(), "");
+    play.host.devices.pads[0].disconnect();
+    EXPECT_THAT(dialog_text(), HasSubstr("gamepad"));
+    play.host.extension.keyboard = false;
+    EXPECT_THAT(dialog_text(), HasSubstr("keyboard"));
+    play.host.screen.suspended = true;
+    EXPECT_THAT(dialog_text(), HasSubstr("Paused"));
+}
+
+TEST(tutorial, teaches_one_control_at_a_time_and_drops_the_last_after_five_seconds) {
+    playground play;
+    play.tap(key::space); // out of turn
+    for (const auto& [advice, answer] :
+         {std::pair("Walk:", key::w), {"Jump:", key::z}, {"Turn Camera:", key::q}, {"Reset Camera:", key::f}}) {
+        EXPECT_THAT(play.lines(), Contains(HasSubstr(advice)));
+        play.tap(answer);
+    }
+    play.run(140);
+    EXPECT_THAT(play.lines(), Contains(HasSubstr("Pause:")));
+    play.run(10);
+    EXPECT_THAT(play.lines(), Not(Contains(HasSubstr("Pause:"))));
+}
+
+TEST(tutorial, ends_with_a_pause) {
+    playground play;
+    for (const key answer : {key::w, key::z, key::q, key::f, key::p}) play.tap(answer);
+    EXPECT_EQ(play.level().tutorial.tutorial_spot[0], hint::none);
+}
+
+TEST(tutorial, follows_each_of_two_players_at_their_own_pace) {
+    playground play({.players = 2});
+    for (const pad_code button : {pad_dpad_up, pad_face2, pad_shoulder_l, pad_stick_r}) play.tap(1, button);
+    EXPECT_EQ(play.level().tutorial.tutorial_spot, (std::array{hint::walk, hint::none}));
+}
+
+TEST(tutorial, speaks_of_the_leaf_until_either_player_has_one) {
+    playground play({.things = "leaf_parachute = [{ x = 400, y = 500 }]", .level = 25, .players = 2});
+    EXPECT_EQ(play.level().tutorial.tutorial_spot[0], hint::catch_leaf);
+    play.tap(1, pad_face1);
+    EXPECT_EQ(play.level().tutorial.tutorial_spot, (std::array{hint::none, hint::none}));
+}
+
+} // namespace
+} // namespace fobby

@@ -1,0 +1,115 @@
+#include "gameplay/mechanisms/daisy.h"
+#include "gameplay/playground.h"
+
+#include <gtest/gtest.h>
+
+namespace fobby {
+namespace {
+
+TEST(projection, sits_behind_and_above_and_tilts_overhead_in_a_top_down_area) {
+    struct place {
+        int players;
+        bool overhead;
+        double behind;
+        double above;
+    };
+    for (const place& wanted :
+         {place{1, false, 144, 73.6}, {1, true, 136.807, 253.6}, {2, false, 150, 76}, {2, true, 162.011, 308.511}}) {
+        const char* zone = wanted.overhead ? "top_down_area = [{ x = 380, y = 380, scale = 3 }]" : "";
+        playground play({.things = zone, .players = wanted.players});
+        play.run(7);
+        EXPECT_NEAR(400 - play.camera().cam_x, wanted.behind, 0.001);
+        EXPECT_NEAR(play.camera().cam_z, wanted.above, 0.001);
+    }
+}
+
+TEST(projection, starts_overhead_in_a_maze) {
+    playground play({.level = 10});
+    play.run();
+    EXPECT_EQ(play.camera().cam_angle, 0.7);
+}
+
+TEST(projection, swings_round_a_player_who_walked_at_it_only_once_they_stop) {
+    playground play;
+    play.hold(key::s, 30);
+    EXPECT_EQ(play.camera().camera_direction, 0);
+    play.run(400);
+    EXPECT_EQ(play.camera().camera_direction, 180);
+}
+
+TEST(projection, stays_where_it_was_turned_until_it_is_snapped) {
+    playground play;
+    play.game.preferences.cam_auto_speed[0] = 0;
+    play.game.preferences.cam_invert[0] = -1;
+    play.hold(key::e, 10);
+    play.run(30);
+    EXPECT_EQ(play.camera().camera_direction, 50);
+    play.hold(key::r, 1);
+    EXPECT_EQ(play.camera().camera_direction, 40);
+    play.run(40);
+    EXPECT_EQ(play.camera().camera_direction, 0);
+}
+
+TEST(projection, comes_in_front_of_whatever_would_hide_the_player) {
+    const std::pair<const char*, double> obstacles[] = {
+        {"wall = [{ x = 300, y = 380, y_scale = 3 }]", 84},
+        {"wall = [{ x = 376, y = 380, y_scale = 3 }]", 20},
+        {"platform = [{ x = 300, y = 380, y_scale = 3, z2 = 100 }]", 79},
+        {"height_wall = [{ x = 300, y = 380, y_scale = 3 }]", 79},
+        {"big_tree = [{ x = 308, y = 400, height = 100 }]", 79},
+        {"platform = [{ x = 300, y = 380, y_scale = 3, z2 = 32 }]", 144}, // seen over
+    };
+    for (const auto& [obstacle, distance] : obstacles) {
+        playground play({.things = obstacle});
+        play.run(3);
+        EXPECT_EQ(play.camera().cam_distance, distance) << obstacle;
+    }
+}
+
+TEST(projection, backs_out_gently) {
+    playground play({.things = "wall = [{ x = 300, y = 380, y_scale = 3 }]"});
+    play.run(3);
+    play.hero().y = 600;
+    play.run(2);
+    EXPECT_EQ(play.camera().cam_distance, 96);
+}
+
+TEST(projection, looks_through_a_flower_head_that_is_close_to_it_alone) {
+    playground play({.things = "daisy = [{ x = 280, y = 400, height = 64 }]", .players = 2});
+    play.run(4);
+    EXPECT_EQ(play.game.room.first<daisy>()->alpha, (std::array{0.5, 1.0}));
+}
+
+TEST(projection, captures_the_mouse_only_while_it_turns_the_camera) {
+    playground play;
+    play.game.preferences.cam_mouse = true;
+    const auto move_mouse = [&](double pixels) {
+        play.host.devices.report_mouse_look(pixels);
+        play.run();
+        return play.camera().camera_direction;
+    };
+    EXPECT_EQ(move_mouse(-500), 0) << "the first frame after a pause";
+    EXPECT_EQ(move_mouse(-2), 0);
+    EXPECT_DOUBLE_EQ(move_mouse(-192), 14);
+    EXPECT_TRUE(play.host.screen.mouse_look);
+
+    play.tap(key::escape);
+    EXPECT_FALSE(play.host.screen.mouse_look);
+    play.tap(key::escape);
+    EXPECT_TRUE(play.host.screen.mouse_look);
+}
+
+TEST(projection, pauses_when_android_takes_the_pointer_back) {
+    playground play({.platform = platform_code::android});
+    play.game.preferences.cam_mouse = play.host.extension.can_lock_pointer = true;
+    play.run(2);
+    play.host.devices.report_mouse_look(-192);
+    play.run();
+    EXPECT_DOUBLE_EQ(play.camera().camera_direction, 14);
+    play.host.extension.pointer_locked = false;
+    play.run();
+    EXPECT_TRUE(play.shows(dialog_purpose::pause_menu));
+}
+
+} // namespace
+} // namespace fobby
