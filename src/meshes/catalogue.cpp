@@ -114,23 +114,38 @@ constexpr catalogue_entry catalogue[] = {
     {mod_stop_watch_shaded, "mod_stop_watch_shaded", build_mod_stop_watch_shaded},
 
     // Creatures
+    {mod_butterfly, "mod_butterfly", build_mod_butterfly},
+    {mod_butterfly_wing_left, "mod_butterfly_wing_left", build_mod_butterfly_wing_left},
+    {mod_butterfly_wing_right, "mod_butterfly_wing_right", build_mod_butterfly_wing_right},
+    {mod_fire_fly_1, "mod_fire_fly_1", build_mod_fire_fly_1},
+    {mod_fire_fly_2, "mod_fire_fly_2", build_mod_fire_fly_2},
+    {mod_fire_fly_butt, "mod_fire_fly_butt", build_mod_fire_fly_butt},
+    {mod_fire_fly_glow, "mod_fire_fly_glow", build_mod_fire_fly_glow},
+    {mod_leaf_floating, "mod_leaf_floating", build_mod_leaf_floating},
+    {mod_leaf_parachute, "mod_leaf_parachute", build_mod_leaf_parachute},
+    {mod_rain_drop, "mod_rain_drop", build_mod_rain_drop},
+    {mod_rain_drop_splat, "mod_rain_drop_splat", build_mod_rain_drop_splat},
+    {mod_rain_puddle, "mod_rain_puddle", build_mod_rain_puddle},
+    {mod_snow_flake, "mod_snow_flake", build_mod_snow_flake},
+    {mod_snow_track, "mod_snow_track", build_mod_snow_track},
+    {mod_teleporter, "mod_teleporter", build_mod_teleporter},
+    {mod_teleporter_effect, "mod_teleporter_effect", build_mod_teleporter_effect},
 };
 
-const catalogue_entry* find_entry(mesh_id id) {
-    const auto* entry = std::ranges::find(catalogue, id, &catalogue_entry::id);
-    return entry == std::end(catalogue) ? nullptr : entry;
+static_assert(std::size(catalogue) == mesh_count);
+
+const catalogue_entry& entry_of(mesh_id id) {
+    return *std::ranges::find(catalogue, id, &catalogue_entry::id);
 }
 
 } // namespace
 
 mesh_data build_mesh(mesh_id id) {
-    const catalogue_entry* entry = find_entry(id);
-    return entry ? entry->build() : mesh_data{};
+    return entry_of(id).build();
 }
 
 std::string_view mesh_name(mesh_id id) {
-    const catalogue_entry* entry = find_entry(id);
-    return entry ? entry->name : std::string_view{};
+    return entry_of(id).name;
 }
 
 } // namespace fobby

@@ -140,6 +140,15 @@ mesh_data lathe(int sides, const std::vector<lathe_ring>& profile, double first_
     return loft(std::move(loops));
 }
 
+mesh_data globe(double radius, int stacks, colour tint) {
+    std::vector<lathe_ring> profile;
+    for (int i = 0; i <= stacks; ++i) {
+        const double angle = 180.0 * i / stacks;
+        profile.push_back({radius * sin_degrees(angle), -radius * cos_degrees(angle), tint});
+    }
+    return lathe(2 * stacks, profile);
+}
+
 mesh_data strip(const contour& lower, const contour& upper) {
     mesh_data shape{primitive_kind::triangle_strip};
     for (std::size_t i = 0; i < lower.size(); ++i) shape.vertices.insert(shape.vertices.end(), {upper[i], lower[i]});
@@ -181,6 +190,10 @@ mesh_data repeated_around(const mesh_data& piece, int count) {
     mesh_data whole;
     for (int i = 0; i < count; ++i) append(whole, piece, transform().turn_z(-360.0 * i / count));
     return whole;
+}
+
+mesh_data with_other_half(const mesh_data& half) {
+    return joined({half, placed(half, transform().scale(1, -1, 1))});
 }
 
 mesh_data placed(mesh_data shape, const transform& where) {

@@ -74,6 +74,9 @@ mesh_data cap(const contour& loop, const vertex& apex);
 /// A loft through regular rings about the z axis.
 mesh_data lathe(int sides, const std::vector<lathe_ring>& profile, double first_azimuth = 0);
 
+/// A ball of `stacks` bands, with twice as many sides.
+mesh_data globe(double radius, int stacks, colour tint);
+
 /// A triangle strip between two rows, facing as `sheet({lower, upper})` does.
 mesh_data strip(const contour& lower, const contour& upper);
 
@@ -91,6 +94,9 @@ mesh_data joined(std::initializer_list<mesh_data> pieces);
 
 /// `count` copies at equal turns about z, by rising azimuth.
 mesh_data repeated_around(const mesh_data& piece, int count);
+
+/// The piece and its mirror image across y = 0.
+mesh_data with_other_half(const mesh_data& half);
 
 // Changes, which keep a shape's kind
 

@@ -13,9 +13,9 @@ namespace {
 
 using enum mesh_id;
 
-[[maybe_unused]] constexpr auto list = primitive_kind::triangle_list;
-[[maybe_unused]] constexpr auto strip = primitive_kind::triangle_strip;
-[[maybe_unused]] constexpr auto fan = primitive_kind::triangle_fan;
+constexpr auto list = primitive_kind::triangle_list;
+constexpr auto strip = primitive_kind::triangle_strip;
+constexpr auto fan = primitive_kind::triangle_fan;
 
 /// A solid has no open edge and faces outward; a shell is a solid seen from within.
 enum surface { open, solid, shell };
@@ -122,6 +122,22 @@ const std::vector<mesh_facts> all_facts = {
     {mod_stop_watch_shaded, list, 582, 8, {{-34.77, -46.8, -9}, {34.77, 34.77, 13.5}}, open, {{1, 546}, {0.5, 36}}},
 
     // Creatures
+    {mod_butterfly, list, 456, 3, {{-15.6, -9, -4.27}, {17, 9, 3}}, open},
+    {mod_butterfly_wing_left, list, 36, 4, {{-29, -39, -4.34}, {19, -0.98, 0}}, open},
+    {mod_butterfly_wing_right, list, 36, 4, {{-29, 0.98, -4.34}, {19, 39, 0}}, open},
+    {mod_fire_fly_1, list, 156, 5, {{-3.14, -4.5, -1.56}, {6.6, 4.5, 5.55}}, open, {{1, 148}, {0, 8}}},
+    {mod_fire_fly_2, list, 156, 5, {{0.16, -4.5, -1.56}, {6.6, 4.5, 7.95}}, open, {{1, 148}, {0, 8}}},
+    {mod_fire_fly_butt, list, 72, 1, {{-1.8, -1.35, -1.56}, {2.1, 1.35, 1.56}}, solid},
+    {mod_fire_fly_glow, list, 36, 1, {{-4.5, -4.5, 0}, {4.5, 4.5, 0}}, open, {{0, 24}, {1, 12}}},
+    {mod_leaf_floating, list, 138, 7, {{-12, -7, -13}, {11, 7, -6}}, solid},
+    {mod_leaf_parachute, list, 186, 7, {{-14.76, -10.3, -0.09}, {2.48, 12.14, 23.31}}, solid},
+    {mod_rain_drop, strip, 6, 1, {{-2.56, 0, -3}, {2.6, 0, 6}}, open, {{0.8, 3}, {0.6, 2}, {0.3, 1}}},
+    {mod_rain_drop_splat, list, 36, 1, {{-5, -4, 1.5}, {5, 6, 6}}, open, {{0.5, 36}}},
+    {mod_rain_puddle, fan, 15, 2, {{-19, -14, 0}, {20, 20, 0}}, open, {{0.5, 14}, {0.8, 1}}},
+    {mod_snow_flake, fan, 8, 1, {{-0.69, 0, -0.7}, {0.7, 0, 0.69}}, open},
+    {mod_snow_track, fan, 12, 1, {{-8, -8, 0}, {8, 8, 0}}, open},
+    {mod_teleporter, list, 744, 1, {{-16, -16, -16}, {16, 16, 16}}, solid},
+    {mod_teleporter_effect, list, 60, 1, {{-11.4, -19.49, -11.75}, {17.37, 18.7, 22}}, solid, {{0.7, 60}}},
 };
 
 void expect_box(const bounding_box& actual, const bounding_box& expected) {
@@ -153,6 +169,7 @@ void expect_surface(const mesh_data& mesh, surface form) {
 } // namespace
 
 TEST(mesh_catalogue, every_mesh_has_its_size_palette_and_surface) {
+    ASSERT_EQ(std::ssize(all_facts), mesh_count);
     for (const mesh_facts& facts : all_facts) {
         SCOPED_TRACE(mesh_name(facts.id));
         const mesh_data mesh = build_mesh(facts.id);

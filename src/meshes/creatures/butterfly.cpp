@@ -1,0 +1,76 @@
+#include "meshes/creatures/creatures.h"
+#include "meshes/shapes.h"
+
+// It faces +x, and its wings hinge on the x axis.
+
+namespace fobby {
+
+namespace {
+
+constexpr colour back_grey = rgb(0x404040);
+constexpr colour flank_grey = rgb(0x202020);
+
+constexpr colour deep_magenta = rgb(0xc10061);
+constexpr colour hot_pink = rgb(0xff1a8c);
+constexpr colour pink = rgb(0xff4aa5);
+constexpr colour light_pink = rgb(0xff80c0);
+
+constexpr double hind_wing_droop = 10;
+
+mesh_data segment(double centre, vec3 half_axes) {
+    const transform where = transform().turn_y(90).scale(half_axes.x, half_axes.y, half_axes.z).move(centre, 0, 0);
+    return painted(placed(globe(1, 4, white), where), [](vec3 at) {
+        if (at.z == 0) return flank_grey;
+        return at.z > 0 ? back_grey : black;
+    });
+}
+
+mesh_data right_limbs() {
+    return joined({
+        face(points({{6, 2, 0}, {17, 9, 3}, {15, 9, 3}}, flank_grey)),
+        face(points({{3.9, 3, -3.7}, {1.3, 2, -1.6}, {2.1, 2.1, -0.9}}, black)),
+        face(points({{-0.0586, 3.35, -4.274}, {-0.5, 2.2, -1.5}, {0.5, 2.2, -1.5}}, black)),
+        face(points({{-4.1464, 3, -3.1136}, {-2.05, 2, -0.51}, {-1.35, 2.1, -1.31}}, black)),
+    });
+}
+
+mesh_data fore_wing() {
+    return face({{{-2, -2, 0}, deep_magenta},
+                 {{-6, -16, 0}, pink},
+                 {{-5, -26, 0}, light_pink},
+                 {{1, -33, 0}, light_pink},
+                 {{9, -38, 0}, light_pink},
+                 {{17, -39, 0}, light_pink},
+                 {{19, -30, 0}, pink},
+                 {{17, -20, 0}, hot_pink},
+                 {{2, -1, 0}, deep_magenta}});
+}
+
+mesh_data hind_wing() {
+    return face({{{-3, -1, 0}, deep_magenta},
+                 {{-22, -3, 0}, light_pink},
+                 {{-29, -14, 0}, light_pink},
+                 {{-24, -23, 0}, light_pink},
+                 {{-14, -25, 0}, light_pink},
+                 {{-5, -16, 0}, pink},
+                 {{-1, -2, 0}, deep_magenta}});
+}
+
+} // namespace
+
+mesh_data build_mod_butterfly() {
+    const mesh_data abdomen = segment(-9, {6.6, 2.4, 2.4});
+    const mesh_data thorax = segment(0, {4.5, 3, 3});
+    const mesh_data head = segment(5, {2, 3, 2});
+    return joined({abdomen, thorax, head, with_other_half(right_limbs())});
+}
+
+mesh_data build_mod_butterfly_wing_left() {
+    return joined({fore_wing(), placed(hind_wing(), transform().turn_x(-hind_wing_droop))});
+}
+
+mesh_data build_mod_butterfly_wing_right() {
+    return placed(build_mod_butterfly_wing_left(), transform().scale(1, -1, 1));
+}
+
+} // namespace fobby
