@@ -6,8 +6,6 @@
 namespace fobby {
 namespace {
 
-constexpr int tap_frames = 3;
-
 scripted_setup with_assets(scripted_setup setup) {
     if (setup.assets_folder.empty()) setup.assets_folder = FOBBY_ASSETS_DIR;
     return setup;

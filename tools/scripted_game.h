@@ -10,6 +10,8 @@ namespace fobby {
 /// The whole game on a scripted host, run a frame at a time: what the tests and the developer tool play with.
 class scripted_game {
 public:
+    static constexpr int tap_frames = 3;
+
     /// `prepare` sees the host before the game starts, to give it files and devices.
     explicit scripted_game(scripted_setup setup = {}, const std::function<void(scripted_host&)>& prepare = {});
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "arguments.h"
+
+// The subcommands of fobby-dev. Each returns the program's exit status.
+
+namespace fobby {
+
+int drive_command(arguments& given);
+
+} // namespace fobby
