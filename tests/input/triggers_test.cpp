@@ -1,4 +1,5 @@
 #include "gameplay/playground.h"
+#include "input/turntable.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,17 @@ TEST(triggers, a_pad_that_is_nobodys_does_nothing) {
     EXPECT_TRUE(play.game.input_state.gamepad_mode);
     EXPECT_EQ(play.hero(1).x, 400);
     EXPECT_GT(play.hero(2).x, 400);
+}
+
+TEST(triggers, turn_a_turntable_in_the_model_viewer_but_not_in_a_menu) {
+    for (const auto& [where, turned] : {std::pair(room_id::model_viewer, 10), {room_id::title_screen, 0}}) {
+        playground play;
+        play.enter(where);
+        const turntable& table = play.game.make<turntable>();
+        play.hold(key::a, 3);
+        play.hold(key::e, 1);
+        EXPECT_EQ(table.camera_direction, turned);
+    }
 }
 
 } // namespace
