@@ -35,15 +35,10 @@ mesh_data right_limbs() {
 }
 
 mesh_data fore_wing() {
-    return face({{{-2, -2, 0}, deep_magenta},
-                 {{-6, -16, 0}, pink},
-                 {{-5, -26, 0}, light_pink},
-                 {{1, -33, 0}, light_pink},
-                 {{9, -38, 0}, light_pink},
-                 {{17, -39, 0}, light_pink},
-                 {{19, -30, 0}, pink},
-                 {{17, -20, 0}, hot_pink},
-                 {{2, -1, 0}, deep_magenta}});
+    const contour outline{{{-2, -2, 0}, deep_magenta}, {{-6, -16, 0}, pink},      {{-5, -26, 0}, light_pink},
+                          {{1, -33, 0}, light_pink},   {{9, -38, 0}, light_pink}, {{17, -39, 0}, light_pink},
+                          {{19, -30, 0}, pink},        {{17, -20, 0}, hot_pink},  {{2, -1, 0}, deep_magenta}};
+    return faces(outline, {{0, 7, 8}, {0, 1, 2, 7}, {6, 7, 2, 3, 5}, {3, 4, 5}});
 }
 
 mesh_data hind_wing() {

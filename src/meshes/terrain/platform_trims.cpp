@@ -45,7 +45,7 @@ mesh_data build_mod_platform_top_bottom() {
 }
 
 mesh_data build_mod_platform_top_left() {
-    return trim(block_edge::west, {0, 0.65, 1}, {{-1, 0, 0.4738}, {1, 15.75, 1}});
+    return trim(block_edge::west, {0, 0.8, 1}, {{-1, 0, 0.4738}, {1, 15.75, 1}});
 }
 
 mesh_data build_mod_platform_top_right() {
