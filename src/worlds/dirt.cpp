@@ -7,6 +7,10 @@ namespace {
 
 constexpr double lift = 0.3;
 
+// Patches that overlap would flicker at one height. Even the top layer stays under an orb's shadow.
+constexpr double layer_lift = 0.02;
+constexpr int layer_count = 8;
+
 } // namespace
 
 // The sweep knows only upright rectangles, so it leaves a turned patch alone.
@@ -16,7 +20,12 @@ dirt::dirt(fobby::game& game, const placement& place)
 }
 
 void dirt::room_start() {
-    my_matrix = transform().scale(x_scale, y_scale, 1).turn_z(angle).move(x, y, z + lift);
+    for (const dirt& earlier : game.room.all<dirt>()) {
+        if (&earlier == this) break;
+        if (overlaps(earlier)) layer = std::max(layer, earlier.layer + 1);
+    }
+    const double height = z + lift + layer % layer_count * layer_lift;
+    my_matrix = transform().scale(x_scale, y_scale, 1).turn_z(angle).move(x, y, height);
 }
 
 void dirt::draw(const viewport& view) const {

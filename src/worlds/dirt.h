@@ -17,6 +17,7 @@ public:
     bool is_round = false;
 
 private:
+    int layer = 0; // how many patches lie under it
     transform my_matrix;
 };
 

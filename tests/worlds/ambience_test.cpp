@@ -1,0 +1,114 @@
+#include "gameplay/playground.h"
+#include "worlds/butterfly.h"
+#include "worlds/fallen_leaf.h"
+#include "worlds/fire_fly.h"
+#include "worlds/snow_fall.h"
+#include "worlds/snow_track.h"
+
+#include <gtest/gtest.h>
+
+namespace fobby {
+namespace {
+
+constexpr int rainy = 5;
+constexpr int winter = 9;
+
+TEST(weather, is_as_dense_at_either_frame_rate_and_stops_at_a_roof) {
+    const std::string roof = "ice = [{ x = 0, y = 0, scale = 75, z = 190, z2 = 200 }]\n";
+    for (const int fps : {30, 60}) {
+        playground open({.things = "snow_fall = [{}]", .level = winter, .fps = fps});
+        playground roofed({.things = roof + "snow_fall = [{}]", .level = winter, .fps = fps});
+        playground wet({.things = "snow_fall = [{ spawned_object = 'rain_drop' }]", .level = rainy, .fps = fps});
+        for (playground* play : {&open, &roofed, &wet}) {
+            play->run(10 * fps);
+            play->draw();
+            EXPECT_EQ(play->game.render_state.unbuilt_draws, 0);
+        }
+        EXPECT_NEAR(open.game.room.first<snow_fall>()->flakes.size(), 200, 2);
+        EXPECT_NEAR(roofed.game.room.first<snow_fall>()->flakes.size(), 100, 2);
+        EXPECT_NEAR(wet.game.room.first<snow_fall>()->drops.size(), 9 * (34 + 11), 15);
+    }
+}
+
+TEST(weather, a_leaf_lands_on_a_ferry_rides_it_and_withers_away) {
+    playground play({.things = "moving_platform = [{ x = 100, y = 100, scale = 8, z = 40, z2 = 50, my_speed = 1 }]"});
+    const handle<fallen_leaf> leaf = play.game.make<fallen_leaf>(placement{260, 160});
+    leaf->let_fall(180, 0);
+    ASSERT_TRUE(play.run_until([&] { return !leaf->falling; }));
+    EXPECT_EQ(leaf->z, 50);
+
+    const double landed_at = leaf->x;
+    play.run(10);
+    EXPECT_EQ(leaf->x, landed_at + 10);
+    EXPECT_TRUE(play.run_until([&] { return !leaf || leaf->x_scale <= 0; }, 400));
+    EXPECT_FALSE(leaf);
+}
+
+TEST(flyers, fly_behind_the_start_dialog_and_hang_still_under_the_pause_menu) {
+    playground play({.things = R"(
+        butterfly_path = [[100, 100], [300, 100], [200, 300]]
+        butterfly = [{ x = 290, y = 90 }]
+        fire_fly = [{ x = 700, y = 700 }])"});
+    play.enter_level(1);
+    const auto places = [&] {
+        return std::pair(play.game.room.first<butterfly>()->position(), play.game.room.first<fire_fly>()->position());
+    };
+    const auto at_start = places();
+    EXPECT_LT(point_distance(at_start.first, {300, 100}), 60);
+    EXPECT_LT(point_distance(at_start.second, {700, 700}), 50);
+    play.run(5);
+    EXPECT_NE(places().first, at_start.first);
+    EXPECT_NE(places().second, at_start.second);
+
+    dismiss_dialog(play.game);
+    play.run(10);
+    play.tap(key::escape);
+    const auto paused = places();
+    play.run(5);
+    EXPECT_EQ(places(), paused);
+}
+
+TEST(ground_props, settle_on_the_highest_support_that_their_kind_knows) {
+    playground play({.things = R"(
+        platform = [{ x = 100, y = 100, scale = 4, z2 = 20 }]
+        big_tree = [{ x = 130, y = 130, scale = 2, height = 30 }]
+        mushroom = [{ x = 130, y = 130 }]
+        small_rock = [{ x = 130, y = 130 }]
+        tall_grass = [{ x = 130, y = 130, z = 5, z_override = true }])"});
+    EXPECT_EQ(play.game.room.first<mushroom>()->z, 50);
+    EXPECT_EQ(play.game.room.first<small_rock>()->z, 20);
+    EXPECT_EQ(play.game.room.first<tall_grass>()->z, 5);
+}
+
+TEST(ground_props, give_way_underfoot_and_spring_back) {
+    playground play({.things = "tall_grass = [{ x = 400, y = 400 }]\nmushroom = [{ x = 400, y = 400 }]"});
+    const tall_grass& tuft = *play.game.room.first<tall_grass>();
+    const mushroom& cap = *play.game.room.first<mushroom>();
+    play.run(10);
+    EXPECT_EQ(std::pair(tuft.flatten, cap.flatten), std::pair(0.2, 0.8));
+    play.hold(key::w, 20);
+    EXPECT_EQ(std::pair(tuft.flatten, cap.flatten), std::pair(1.0, 1.0));
+}
+
+TEST(snow_tracks, last_only_on_open_snow_and_then_fade) {
+    playground play(
+        {.things = "platform = [{ x = 100, y = 100, scale = 4 }]\ndirt = [{ x = 700, y = 100 }]", .level = winter});
+    const std::pair<vec3, bool> cases[] = {
+        {{300, 100, 0}, true},   // the ground
+        {{130, 130, 16}, true},  // well inside a top
+        {{103, 130, 16}, false}, // at its edge
+        {{300, 300, 40}, false}, // on something that is no platform
+        {{710, 110, 0}, false},  // dirt
+    };
+    for (const auto& [at, lasts] : cases) {
+        const handle<snow_track> print = play.game.make<snow_track>(placement{at.x, at.y});
+        print->z = at.z;
+        play.run(2);
+        EXPECT_EQ(bool(print), lasts) << at.x;
+        play.run(100);
+        EXPECT_FALSE(print);
+    }
+}
+
+} // namespace
+} // namespace fobby
