@@ -125,8 +125,6 @@ void projection::place_eye(vec3 point) {
 }
 
 void projection::chase() {
-    old_cam_dir = camera_direction;
-    old_eye = eye();
     camera_direction = wrap_degrees(camera_direction);
     anchor = my_player->position();
     if (move_to_players_direction) swing_behind();

@@ -35,8 +35,12 @@ public:
     /// Its player's viewport.
     int index() const;
     vec3 eye() const { return {cam_x, cam_y, cam_z}; }
-    /// Whether it moved or turned in its last chase update.
+    /// Whether it has moved or turned since the visibility sweep last looked through it.
     bool has_moved() const { return camera_direction != old_cam_dir || eye() != old_eye; }
+    void mark_swept() {
+        old_cam_dir = camera_direction;
+        old_eye = eye();
+    }
 
     handle<player> my_player;
     double camera_direction = 0;

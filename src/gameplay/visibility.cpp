@@ -124,7 +124,10 @@ void deactivate_far_away_objects(game& game) {
     game.render_state.view_range = range;
 
     std::vector<lookout> cameras;
-    for (const projection& camera : game.room.all<projection>()) cameras.emplace_back(game, camera);
+    for (projection& camera : game.room.all<projection>()) {
+        cameras.emplace_back(game, camera);
+        camera.mark_swept();
+    }
     for (world_object& object : game.room.all<world_object>()) {
         if (object.sweep_when >= due) sweep(object, cameras);
     }

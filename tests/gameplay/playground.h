@@ -31,6 +31,12 @@ public:
         dismiss_dialog(game);
     }
 
+    /// One of a kind, by its place in the order they were made.
+    template <class Kind>
+    Kind& the(int place = 0) {
+        return *std::ranges::next(game.room.all<Kind>().begin(), place);
+    }
+
     player& hero(int number = 1) { return *std::next(game.room.all<player>().begin(), number - 1); }
     projection& camera(int number = 1) { return hero(number).camera(); }
     hud& level() { return *game.room.first<hud>(); }

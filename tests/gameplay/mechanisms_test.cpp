@@ -1,0 +1,180 @@
+#include "gameplay/mechanisms/bouncy_flower.h"
+#include "gameplay/mechanisms/crumbling_rock.h"
+#include "gameplay/mechanisms/daisy.h"
+#include "gameplay/mechanisms/flower_stem.h"
+#include "gameplay/mechanisms/leaf_parachute.h"
+#include "gameplay/mechanisms/moving_platform.h"
+#include "gameplay/mechanisms/pushable_block.h"
+#include "gameplay/mechanisms/rock_chunk.h"
+#include "playground.h"
+
+#include <gtest/gtest.h>
+
+namespace fobby {
+namespace {
+
+int frames_until(playground& play, const std::function<bool()>& done) {
+    int frames = 0;
+    for (; !done() && frames < 1000; ++frames) play.run();
+    return frames;
+}
+
+TEST(pushable_block, slides_on_after_a_push_and_grinds_only_while_it_moves) {
+    for (const auto& [fps, distance] : {std::pair(30, 13.5), {60, 6.75}}) {
+        playground play({.things = "pushable_block = [{ x = 430, y = 400 }]", .fps = fps});
+        const pushable_block& block = play.the<pushable_block>();
+        play.press(key::w);
+        ASSERT_TRUE(play.run_until([&] { return block.is_moving(); }));
+        const double pushed_to = block.x;
+        play.release(key::w);
+        play.run(2);
+        EXPECT_TRUE(play.game.mixer.is_playing(sound::snd_stone));
+
+        play.run(20);
+        EXPECT_NEAR(block.x - pushed_to, distance, 1e-9);
+        EXPECT_EQ(block.y, 400);
+        EXPECT_FALSE(play.game.mixer.is_playing(sound::snd_stone));
+    }
+}
+
+TEST(pushable_block, slides_along_a_platform_that_stops_it_and_keeps_its_rider) {
+    playground play({.things = R"(
+        pushable_block = [{ x = 400, y = 400 }]
+        platform = [{ x = 411, y = 350, y_scale = 8, z2 = 8 }])",
+                     .z = 16});
+    pushable_block& block = play.the<pushable_block>();
+    block.slide = {3, 3};
+    play.run(12);
+
+    EXPECT_NEAR(block.x, 402.7, 1e-9);
+    EXPECT_NEAR(block.y, 413.5, 1e-9);
+    EXPECT_NEAR(point_distance(play.hero().position(), block.position()), 0, 1e-9);
+}
+
+TEST(pushable_block, carries_two_players_and_both_their_cameras) {
+    playground play({.things = "pushable_block = [{ x = 400, y = 450, y_scale = 8 }]", .z = 16, .players = 2});
+    play.hero(2).z = 20;
+    play.run(20);
+    const double camera_behind = play.hero().x - play.camera().cam_x;
+    play.the<pushable_block>().slide = {3, 0};
+    play.run(12);
+
+    for (const int number : {1, 2}) {
+        EXPECT_NEAR(play.hero(number).x, 413.5, 1e-9);
+        EXPECT_NEAR(play.camera(number).cam_x, 413.5 - camera_behind, 1e-6);
+    }
+}
+
+TEST(moving_platform, turns_back_at_what_is_in_its_way_and_at_nothing_else) {
+    struct meeting {
+        std::string bounds;
+        std::string obstacle;
+        bool turns;
+    };
+    const meeting cases[] = {
+        {"", "platform = [{ x = 400, y = 200, z2 = 31 }]", false},
+        {"", "platform = [{ x = 400, y = 200, z2 = 32 }]", true},
+        {"", "wall = [{ x = 400, y = 200 }]", true},
+        {"", "grass_wall = [{ x = 404, y = 200, angle = 90 }]", true},
+        {"", "big_tree = [{ x = 408, y = 208, height = 20 }]", false},
+        {"", "big_tree = [{ x = 408, y = 208, height = 40 }]", true},
+        {", x_min = 0, x_max = 400", "", true},
+        {", x_min = 0, x_max = 900", "wall = [{ x = 400, y = 200 }]", false},
+    };
+    for (const auto& [bounds, obstacle, turns] : cases) {
+        SCOPED_TRACE(bounds + obstacle);
+        playground play(
+            {"moving_platform = [{ x = 300, y = 200, z = 32, z2 = 48, my_speed = 2" + bounds + " }]\n" + obstacle});
+        const moving_platform& lift = play.the<moving_platform>();
+        play.run_until([&] { return lift.my_speed < 0 || lift.x > 450; });
+        EXPECT_EQ(lift.my_speed, turns ? -2 : 2);
+        EXPECT_NEAR(lift.previous.x, turns ? 384 : 450, 2);
+    }
+}
+
+TEST(moving_platform, two_that_meet_both_turn_and_so_does_one_that_meets_a_player) {
+    playground play({R"(moving_platform = [
+        { x = 500, y = 392, my_speed = 2 },
+        { x = 600, y = 392, my_speed = 1, direction = 180 }])"});
+    const moving_platform& first = play.the<moving_platform>(0);
+    ASSERT_TRUE(play.run_until([&] { return first.my_speed < 0; }));
+    EXPECT_EQ(play.the<moving_platform>(1).my_speed, -1);
+
+    ASSERT_TRUE(play.run_until([&] { return first.my_speed > 0; }));
+    EXPECT_NEAR(first.previous.x, 407, 1);
+    EXPECT_EQ(play.hero().x, 400);
+}
+
+TEST(moving_platform, takes_a_flower_and_its_stem_along_and_waits_out_a_pause) {
+    playground play({R"(
+        moving_platform = [{ x = 300, y = 200, scale = 2, my_speed = 2 }]
+        bouncy_flower = [{ x = 316, y = 216 }])"});
+    play.run(20);
+    play.game.pause_state.pause = true;
+    play.run(20);
+
+    EXPECT_EQ(play.the<moving_platform>().x, 340);
+    EXPECT_EQ(play.the<bouncy_flower>().base(), vec3(356, 216, 16));
+    EXPECT_EQ(play.the<flower_stem>().base(), vec3(356, 216, 16));
+}
+
+TEST(crumbling_rock, bursts_into_chunks_and_forms_again_after_three_and_a_half_seconds) {
+    for (const int fps : {30, 60}) {
+        playground play({.things = "crumbling_rock = [{ x = 600, y = 400, y_scale = 2 }]", .fps = fps});
+        crumbling_rock& rock = play.the<crumbling_rock>();
+        rock.crumble();
+        EXPECT_EQ(play.game.room.count<rock_chunk>(), 13);
+        EXPECT_EQ(frames_until(play, [&] { return !rock.is_crumbled; }), 3.5 * fps);
+        EXPECT_FALSE(play.game.room.exists<rock_chunk>());
+    }
+}
+
+TEST(crumbling_rock, waits_for_the_player_who_fell_through_it_to_leave) {
+    playground play({.things = "crumbling_rock = [{ x = 388, y = 388 }]", .z = 40});
+    const crumbling_rock& rock = play.the<crumbling_rock>();
+    play.run(200);
+    ASSERT_TRUE(rock.is_crumbled);
+
+    play.press(key::w);
+    ASSERT_TRUE(play.run_until([&] { return !rock.is_crumbled; }));
+    EXPECT_NEAR(distance_between(play.hero().plan_rectangle(), rock.plan_rectangle()), 16 + 2.5, 2.5);
+}
+
+TEST(bouncy_flower, wobbles_after_a_bounce_and_holds_its_shape_through_a_pause) {
+    playground play({"bouncy_flower = [{ x = 600, y = 400 }]"});
+    bouncy_flower& red = play.the<bouncy_flower>();
+    red.bounce();
+    for (const double scale : {1.2, 1.0, 1.15, 1.0, 1.1, 1.0, 0.95, 1.0, 1.0}) {
+        play.run();
+        EXPECT_NEAR(red.jiggle, scale, 1e-9);
+        play.game.pause_state.pause = true;
+        play.run(3);
+        play.game.pause_state.pause = false;
+    }
+}
+
+TEST(daisy, tips_a_second_after_it_is_touched_though_the_player_has_left_and_then_rights_itself) {
+    playground play({.things = "daisy = [{ x = 405, y = 400 }]", .z = 60});
+    const daisy& head = play.the<daisy>();
+    ASSERT_TRUE(play.run_until([&] { return head.shaking; }));
+    EXPECT_EQ(play.hero().z, 32);
+    play.hero().x = 600;
+
+    EXPECT_EQ(frames_until(play, [&] { return !head.is_solid(); }), 29);
+    EXPECT_EQ(frames_until(play, [&] { return head.is_solid(); }), 8);
+    EXPECT_EQ(frames_until(play, [&] { return head.tip_over == daisy::tilt::upright; }), 9);
+    EXPECT_FALSE(head.shaking);
+    EXPECT_EQ(play.times_played(sound::snd_daisy), 1);
+}
+
+TEST(leaf_parachute, is_back_two_seconds_after_it_was_taken) {
+    for (const int fps : {30, 60}) {
+        playground play({.things = "leaf_parachute = [{ x = 600, y = 400 }]", .fps = fps});
+        leaf_parachute& leaf = play.the<leaf_parachute>();
+        leaf.take();
+        EXPECT_EQ(frames_until(play, [&] { return !leaf.disabled; }), 2 * fps);
+    }
+}
+
+} // namespace
+} // namespace fobby

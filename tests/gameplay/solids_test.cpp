@@ -1,0 +1,49 @@
+#include "gameplay/mechanisms/daisy.h"
+#include "gameplay/mechanisms/flower_stem.h"
+#include "gameplay/solids/big_tree.h"
+#include "gameplay/solids/stick.h"
+#include "playground.h"
+
+#include <gtest/gtest.h>
+
+namespace fobby {
+namespace {
+
+TEST(solids, things_settle_on_the_highest_top_under_them_unless_the_level_holds_them) {
+    playground play({R"(
+        platform = [{ x = 600, y = 300, scale = 8, z2 = 48 }, { x = 600, y = 300, scale = 8, z2 = 20 }]
+        big_tree = [{ x = 620, y = 320 }, { x = 700, y = 320, z = 5, z_override = true }]
+        stick = [{ x = 612, y = 320 }, { x = 600, y = 600 }]
+        daisy = [{ x = 650, y = 400, height = 64 }])"});
+
+    EXPECT_EQ(play.the<big_tree>(0).z, 48);
+    EXPECT_EQ(play.the<big_tree>(1).z, 5);
+    EXPECT_EQ(play.the<stick>(0).z, 80) << "on the tree, which is on the platform";
+    EXPECT_DOUBLE_EQ(play.the<stick>(1).top(), 2.3);
+    EXPECT_EQ(play.the<daisy>().top(), 112);
+    EXPECT_EQ(play.the<flower_stem>().z, 48);
+    EXPECT_EQ(play.the<flower_stem>().z2, 107);
+}
+
+int meshes_drawn_with(const std::string& things) {
+    playground play({things});
+    play.draw();
+    return play.host.blind.meshes_drawn;
+}
+
+TEST(solids, each_draws_as_many_pieces_as_its_size_and_place_call_for) {
+    const std::pair<std::string, int> cases[] = {
+        {"grass_wall = [{ x = 700, y = 400, x_scale = 3, angle = 90 }]", 3},
+        {"tree_wall = [{ x = 700, y = 400, x_scale = 2.5, angle = 90 }]", 3},
+        {"grass_wall = [{ x = 300, y = 460, x_scale = 9 }]", 5}, // the rest is beside or behind the camera
+        {"ice = [{ x = 700, y = 400 }, { x = 716, y = 400, n = false, south = false, e = false, w = false }]", 5 + 1},
+        {"stick = [{ x = 700, y = 400, x_scale = 4 }]", 1 + 4},
+        {"daisy = [{ x = 700, y = 400, height = 600 }]", 2 + 18},
+        {"big_tree = [{ x = 700, y = 400, height = 32 }, { x = 700, y = 440, height = 200 }]", 3 + 2},
+    };
+    const int bare = meshes_drawn_with("");
+    for (const auto& [things, pieces] : cases) EXPECT_EQ(meshes_drawn_with(things) - bare, pieces) << things;
+}
+
+} // namespace
+} // namespace fobby
