@@ -81,7 +81,7 @@ void platform::draw(const viewport& view) const {
 
 void platform::draw_grass() const {
     render_state& render = game.render_state;
-    // A wide view can cut into the block, and would then look out through the top.
+    // A wide view takes in more of what is overhead, where the grass shows its underside.
     const bool from_below = game.preferences.fov > 0 && render.cur_proj && render.cur_proj->eye.z < z2;
     render.mesh_draw(mod_platform_top, grass_top, {.two_sided = from_below});
     render.mesh_draw(baked_model, transform(), {.two_sided = from_below});
