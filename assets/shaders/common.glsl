@@ -24,6 +24,11 @@ out vec4 o_colour;
 #define PLAYER_FLOOR u_params[3].w
 
 const vec3 moonlight = vec3(0.72, 0.80, 0.98);
+const vec3 to_sun = vec3(0.42, 0.56, 0.71);
+const vec3 facing_away = vec3(0.74, 0.77, 0.86);
+const vec3 facing_sun = vec3(1.07, 1.06, 1.02);
+const vec3 under_leaves = vec3(0.83, 0.88, 0.93);
+const vec3 in_the_open = vec3(1.06, 1.04, 0.98);
 const vec3 shadow_near = vec3(0.40, 0.42, 0.50);
 const vec3 shadow_far = vec3(0.52, 0.54, 0.61);
 const float shadow_radius_near = 7.0;
@@ -55,8 +60,29 @@ vec3 player_shadow() {
     return mix(vec3(1.0), mix(shadow_near, shadow_far, height), cover * under_feet * SHADOWED);
 }
 
+// Meshes have no normals, so a facet's own slope says how it lies to the sun. It tells one side of a block from the next.
+vec3 facet_light() {
+    vec3 normal = normalize(cross(dFdy(v_world), dFdx(v_world)));
+    return mix(facing_away, facing_sun, 0.5 + 0.5 * dot(normal, to_sun));
+}
+
+// A sine's shape between -1 and 1, for much less work.
+vec3 wave(vec3 turns) {
+    vec3 ramp = abs(fract(turns) * 4.0 - 2.0) - 1.0;
+    return ramp * (1.5 - 0.5 * ramp * ramp);
+}
+
+// Soft patches of shade from the canopy, cast along the sun's rays. They break up the wide ground.
+vec3 dapple() {
+    vec2 at = v_world.xy - v_world.z * to_sun.xy / to_sun.z;
+    vec3 broad = wave(at.x * vec3(0.0031, -0.0013, 0.0017) + at.y * vec3(0.0011, 0.0037, -0.0023));
+    vec3 fine = wave(at.x * vec3(0.0083, -0.0059, 0.0029) + at.y * vec3(0.0031, 0.0071, 0.0107) + 0.22 * broad);
+    return mix(under_leaves, in_the_open, smoothstep(-2.2, 1.4, dot(broad, vec3(0.55)) + dot(fine, vec3(0.6))));
+}
+
 vec4 lit(vec4 colour) {
-    return vec4(colour.rgb * mix(vec3(1.0), moonlight, MOONLIT) * player_shadow(), colour.a);
+    vec3 light = mix(vec3(1.0), facet_light() * dapple(), SHADOWED);
+    return vec4(colour.rgb * light * mix(vec3(1.0), moonlight, MOONLIT) * player_shadow(), colour.a);
 }
 
 // 0 where the fog starts, 1 where it ends.
