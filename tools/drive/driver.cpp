@@ -4,6 +4,7 @@
 #include "drive/state_report.h"
 #include "gameplay/player.h"
 #include "gameplay/projection.h"
+#include "gameplay/visibility.h"
 #include "host/sdl/key_names.h"
 
 #include <ostream>
@@ -160,6 +161,8 @@ void driver::stand(arguments& line) {
     first->z = place.z;
     first->z2 = place.z + player::body_height;
     first->direction = first->camera().camera_direction = direction;
+    first->camera().update_camera();
+    deactivate_far_away_objects(play.game);
 }
 
 void driver::shot(arguments& line) {
