@@ -68,7 +68,7 @@ void draw_queue::set_view(const glm::mat4& matrix) {
     view_projection = matrix;
 }
 
-void draw_queue::add(const draw_state& state, std::span<const gl_vertex> corners, const placement& place) {
+void draw_queue::add(const draw_state& state, std::span<const gl_vertex> corners, const mesh_placement& place) {
     if (state != waiting_state || waiting.size() > most_waiting_corners) {
         flush();
         waiting_state = state;
@@ -80,7 +80,7 @@ void draw_queue::add(const draw_state& state, std::span<const gl_vertex> corners
     if (place.mirrored) reverse_winding(added);
 }
 
-void draw_queue::draw_buffer(const draw_state& state, const vertex_buffer& buffer, const placement& place) {
+void draw_queue::draw_buffer(const draw_state& state, const vertex_buffer& buffer, const mesh_placement& place) {
     flush();
     submit(state, buffer, place);
 }
@@ -99,7 +99,7 @@ void draw_queue::clear_depth(bool another) {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void draw_queue::submit(const draw_state& state, const vertex_buffer& buffer, const placement& place) {
+void draw_queue::submit(const draw_state& state, const vertex_buffer& buffer, const mesh_placement& place) {
     use_program(state, place);
     apply_raster_state(state, place.mirrored);
     if (state.image) {
@@ -111,7 +111,7 @@ void draw_queue::submit(const draw_state& state, const vertex_buffer& buffer, co
     ++draw_count;
 }
 
-void draw_queue::use_program(const draw_state& state, const placement& place) {
+void draw_queue::use_program(const draw_state& state, const mesh_placement& place) {
     shader_program& program = shaders.program_for(state.variant);
     if (&program != std::exchange(program_in_use, &program)) glUseProgram(program.name);
     program.view_projection.set(view_projection);

@@ -25,7 +25,7 @@ struct draw_state {
 };
 
 /// Where one copy of a mesh goes, and in what colour.
-struct placement {
+struct mesh_placement {
     glm::mat4 model{1};
     rgba tint = opaque_white;
     bool mirrored = false; // its triangles are wound back, so that the outside stays the front
@@ -38,8 +38,8 @@ public:
     explicit draw_queue(const asset_folder& assets);
 
     void set_view(const glm::mat4& matrix);
-    void add(const draw_state& state, std::span<const gl_vertex> corners, const placement& place = {});
-    void draw_buffer(const draw_state& state, const vertex_buffer& buffer, const placement& place);
+    void add(const draw_state& state, std::span<const gl_vertex> corners, const mesh_placement& place = {});
+    void draw_buffer(const draw_state& state, const vertex_buffer& buffer, const mesh_placement& place);
     /// Draws what waits. Needed before OpenGL is told anything that would change how it comes out.
     void flush();
     /// Costs nothing when nothing has been written since the last time, unless the depth buffer is `another`.
@@ -50,8 +50,8 @@ public:
     int draw_count = 0;
 
 private:
-    void submit(const draw_state& state, const vertex_buffer& buffer, const placement& place);
-    void use_program(const draw_state& state, const placement& place);
+    void submit(const draw_state& state, const vertex_buffer& buffer, const mesh_placement& place);
+    void use_program(const draw_state& state, const mesh_placement& place);
 
     shader_library shaders;
     const shader_program* program_in_use = nullptr;

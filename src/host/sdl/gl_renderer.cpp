@@ -82,7 +82,7 @@ void gl_renderer::draw(const uploaded_mesh& shape, const transform& where, const
     const glm::mat4 model = where.matrix();
     if (!in_view.may_show(own.bounds, model)) return;
 
-    const placement place{model, to_rgba(style.tint, style.alpha), where.mirrors()};
+    const mesh_placement place{model, to_rgba(style.tint, style.alpha), where.mirrors()};
     const draw_state state = state_for(style, own.is_opaque);
     if (own.buffer)
         queue.draw_buffer(state, *own.buffer, place);
