@@ -97,20 +97,23 @@ TEST_F(real_renderer, picture_settings_reach_every_pixel_once_and_spare_the_bars
 }
 
 TEST_F(real_renderer, the_shadow_lies_between_the_players_feet_and_their_floor) {
-    const auto brightness_under_player = [&](double height, draw_mode mode) {
-        const shader_params params{
-            .fog_start = 400, .fog_end = 2000, .mode = mode, .player = {100, 50, 200}, .player_floor = 16};
-        const snapshot seen = frame([&] {
-            out().set_shader(shader::shd_fog_rain, params);
-            out().draw(*tile, transform().scale(50).move(100, 50, height), {});
-        });
-        EXPECT_EQ(seen.at(110, 50), white);
-        return seen.at(100, 50).green;
+    const auto share_of_light = [&](double height, draw_mode mode) {
+        const auto seen_with_player_at = [&](vec3 feet) {
+            return frame([&] {
+                out().set_shader(shader::shd_fog_rain,
+                                 {.fog_start = 400, .fog_end = 2000, .mode = mode, .player = feet, .player_floor = 16});
+                out().draw(*tile, transform().scale(50).move(100, 50, height), {});
+            });
+        };
+        const snapshot shaded = seen_with_player_at({100, 50, 200});
+        const snapshot open = seen_with_player_at({900, 50, 200});
+        EXPECT_EQ(shaded.at(110, 50), open.at(110, 50));
+        return double(shaded.at(100, 50).green) / open.at(100, 50).green;
     };
-    EXPECT_LT(brightness_under_player(20, draw_mode::normal), 160);
-    EXPECT_EQ(brightness_under_player(20, draw_mode::own_light), 255);
-    EXPECT_EQ(brightness_under_player(0, draw_mode::normal), 255);
-    EXPECT_EQ(brightness_under_player(220, draw_mode::normal), 255);
+    EXPECT_LT(share_of_light(20, draw_mode::normal), 0.63);
+    EXPECT_EQ(share_of_light(20, draw_mode::own_light), 1);
+    EXPECT_EQ(share_of_light(0, draw_mode::normal), 1);
+    EXPECT_EQ(share_of_light(220, draw_mode::normal), 1);
 }
 
 TEST_F(real_renderer, text_is_kerned_and_survives_a_full_atlas) {
