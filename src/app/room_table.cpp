@@ -15,6 +15,17 @@ struct screen_entry {
 constexpr auto screens = std::to_array<screen_entry>({
     {room_id::company_logo, build_company_logo},
     {room_id::title_screen, build_title_screen},
+    {room_id::profile_select, build_profile_select},
+    {room_id::main_menu, build_main_menu},
+    {room_id::world_select, build_world_select},
+    {room_id::level_select_1, build_level_select},
+    {room_id::level_select_2, build_level_select},
+    {room_id::level_select_3, build_level_select},
+    {room_id::level_select_4, build_level_select},
+    {room_id::level_select_bonus, build_level_select},
+    {room_id::about, build_about},
+    {room_id::stats, build_stats},
+    {room_id::name_save_file, build_name_save_file},
 });
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include <array>
 
-// Every text that the game shows, in English and in Spanish; `texts` explains the marks. Buttons are known by their
-// captions, so those of one screen must differ, and runs of spaces line up columns or leave room for a picture.
+// Every text that the game shows, in English and in Spanish; `texts` explains the marks. Runs of spaces part
+// columns or leave room for a picture.
 
 namespace fobby {
 
@@ -346,7 +346,13 @@ inline constexpr phrase str_models_collected{"Models Collected:              %%/
 
 // Credits (about screen).
 inline constexpr phrase str_title_music{"Audio", "Audio"};
-inline constexpr phrase str_title_testers{"Additional Testing", "Pruebas adicionales"};
+inline constexpr phrase str_sound_credits{
+    "Music and sound effects by the Fobby Glade developers.#Instruments: FluidR3_GM by Frank Wen (MIT License).",
+    "Música y efectos de los desarrolladores de Fobby Glade.#Instrumentos: FluidR3_GM, de Frank Wen (licencia MIT)."};
+inline constexpr phrase str_title_font{"Font", "Tipografía"};
+inline constexpr phrase str_font_credit{"Quicksand, by the Quicksand Project Authors#(SIL Open Font License 1.1).",
+                                        "Quicksand, de The Quicksand Project Authors#(SIL Open Font License 1.1)."};
+inline constexpr phrase str_my_credit{"The Fobby Glade developers", "Los desarrolladores de Fobby Glade"};
 inline constexpr phrase str_title_my_credit{
     "Programming, 2D Artwork, 3D Modeling, Menu Design, Level Design, Gameplay Design, Audio Design, Concept, Testing, "
     "Public Relations, Marketing, and Business Management",

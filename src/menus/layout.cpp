@@ -17,6 +17,13 @@ neighbours two_column_neighbours(int index, int count) {
     return {.left = beside, .right = beside, .up = index > 2 ? index - 2 : back, .down = std::min(index + 2, back)};
 }
 
+void arrange_in_two_columns(game& game, const grid& cells) {
+    for (button& each : game.room.all<button>()) {
+        each.box = cells[each.index - 1];
+        each.go = two_column_neighbours(each.index, game.room.count<button>());
+    }
+}
+
 button& add_back_button(game& game, button_action action) {
     return add_button(game, {.text = game.texts(str_back),
                              .image = picture::back,

@@ -32,6 +32,9 @@ struct grid {
 /// For the button with this index among `count` in two columns, which have a Back button below them.
 neighbours two_column_neighbours(int index, int count);
 
+/// Puts the buttons made so far into these cells, with their neighbours.
+void arrange_in_two_columns(game& game, const grid& cells);
+
 /// In the middle of the bottom row. Made after the screen's other buttons, it is last in the focus order.
 button& add_back_button(game& game, button_action action);
 /// The same below two columns: up from it leads to the left one.

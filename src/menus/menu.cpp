@@ -34,8 +34,7 @@ void menu::room_start() {
 }
 
 void menu::step() {
-    if (game.pause_state.pause || !game.save_io.take_first_failure()) return;
-    display_text_dialog(game, game.texts(str_save_failed), game.texts(str_save_failed_info));
+    if (!game.pause_state.pause && game.save_io.take_first_failure()) tell_save_failed(game);
 }
 
 void menu::draw(const viewport& /*view*/) const {
@@ -72,6 +71,11 @@ void menu::draw_heading() const {
     game.canvas.draw_picture(image, rectangle::at(icon_corner * s, icon_size * s));
     draw_fitted_text(game, title_middle * s, title, caption_left - title_clearance - title_corner.x,
                      {.font = fnt_large, .down = valign::middle, .tint = theme::mn_title_color});
+}
+
+void tell_save_failed(game& game) {
+    game.save_io.take_first_failure();
+    display_text_dialog(game, game.texts(str_save_failed), game.texts(str_save_failed_info));
 }
 
 } // namespace fobby

@@ -24,4 +24,7 @@ private:
     void draw_heading() const;
 };
 
+/// Opens the dialog that says so. A menu does this by itself for the first failure of a run.
+void tell_save_failed(game& game);
+
 } // namespace fobby

@@ -1,6 +1,7 @@
 #include "menus/menu_text.h"
 
 #include "core/theme.h"
+#include "menus/layout.h"
 
 namespace fobby {
 
@@ -16,6 +17,13 @@ text_style menu_text::style() const {
             .scale = game.display_metrics.s,
             .tint = theme::mn_title_color,
             .wrap_width = text_width};
+}
+
+menu_text& add_note(game& game, std::string text, double top) {
+    return add_text(game, {.text = std::move(text),
+                           .at = {layout::centre.x, top},
+                           .text_width = layout::widest_text,
+                           .across = halign::centre});
 }
 
 } // namespace fobby

@@ -32,4 +32,7 @@ inline menu_text& add_text(game& game, text_description description) {
     return game.make<menu_text>(std::move(description));
 }
 
+/// A line or two of help, centred across the screen.
+menu_text& add_note(game& game, std::string text, double top);
+
 } // namespace fobby
