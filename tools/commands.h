@@ -7,5 +7,6 @@
 namespace fobby {
 
 int drive_command(arguments& given);
+int routes_command(arguments& given);
 
 } // namespace fobby

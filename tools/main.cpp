@@ -15,6 +15,7 @@ struct subcommand {
 
 constexpr subcommand subcommands[] = {
     {"drive", "[--saves DIR] [--platform linux] [--fps 60] [--size 1280x720] [--seed 1] [SCRIPT]", drive_command},
+    {"routes", "[--seed 1] [--trace] [LEVEL...]", routes_command},
 };
 
 int show_usage() {

@@ -71,6 +71,9 @@ public:
 
     bool jumping = false; // a jump is asked for, or it is in the air
     vertical_phase jump_or_fall = vertical_phase::grounded;
+    double z_jump = 0; // gained in this rise
+    double boost = 0;
+    double fall_gravity = 0;
     bool parachute_mode = false;
     handle<leaf_parachute> move_to_object; // the leaf that is drawing it in
     handle<teleporter> current_teleporter; // the one it arrived by, which stays shut until it has landed
@@ -126,9 +129,6 @@ private:
     double ice_speed_multiplier = 1;
     bool should_slide = false;
 
-    double z_jump = 0; // gained in this rise
-    double boost = 0;
-    double fall_gravity = 0;
     jump_input pressing_jump = jump_input::let_go;
     bool was_pressing_jump = false; // this press has had its jump
     bool can_release_parachute = false;
