@@ -10,8 +10,8 @@ namespace fobby {
 namespace {
 
 constexpr double column_edge = 300; // from the panel's middle
-constexpr double standing_width = 230;
-constexpr double challenge_width = 2 * column_edge - standing_width - 10;
+constexpr double block_width = 2 * column_edge;
+constexpr double column_gap = 20;
 constexpr std::array row_shares{0.2, 0.5, 0.8}; // of the body's height
 constexpr std::array centred_row_lifts{20.0, 12.5};
 
@@ -40,16 +40,16 @@ void records_block::operator()(const dialog& panel) const {
         draw_fitted_text(game, panel.at(at.x, at.y), line, width,
                          {.font = face, .across = across, .down = valign::middle, .tint = theme::dialog_text_color});
     };
-    draw(goal, {0, panel.title_height - panel.text_height / 4}, halign::centre, 2 * column_edge, fnt_small);
+    draw(goal, {0, panel.title_height - panel.text_height / 4}, halign::centre, block_width, fnt_small);
     for (std::size_t place = 0; place < standing.size(); ++place) {
-        const double width = place < challenges.size() ? standing_width : 2 * column_edge;
-        draw(standing[place], {-column_edge, row(place)}, halign::left, width);
+        draw(standing[place], {-column_edge, row(place)}, halign::left, block_width);
     }
     for (std::size_t place = 0; place < challenges.size(); ++place) {
         if (standing.empty()) {
-            draw(challenges[place], {0, row(place) - centred_row_lifts.at(place)}, halign::centre, 2 * column_edge);
+            draw(challenges[place], {0, row(place) - centred_row_lifts.at(place)}, halign::centre, block_width);
         } else {
-            draw(challenges[place], {column_edge, row(place)}, halign::right, challenge_width);
+            const double taken = game.canvas.text_size(standing[place], {}).x + column_gap;
+            draw(challenges[place], {column_edge, row(place)}, halign::right, block_width - taken);
         }
     }
 }

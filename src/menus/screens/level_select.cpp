@@ -11,8 +11,8 @@
 namespace fobby {
 namespace {
 
-constexpr grid tiles{.top = 188, .columns = 2, .cell = {440, 80}, .gap = 16};
-constexpr double hint_top = 580;
+constexpr grid tiles{.top = 196, .columns = 2, .cell = {440, 80}, .gap = 16};
+constexpr double hint_top = 112;
 constexpr grid badges{.top = 6, .columns = 2, .cell = {32, 32}, .gap = 4, .middle = -41}; // from a tile's top right
 constexpr double badges_width = 76;
 constexpr double locked_badge_alpha = 0.5;

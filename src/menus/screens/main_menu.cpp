@@ -12,7 +12,7 @@
 namespace fobby {
 namespace {
 
-constexpr grid columns{.top = 212, .columns = 2};
+constexpr grid columns{.top = 212, .columns = 2, .middle = 508};
 constexpr int continue_index = 1;
 constexpr int single_player = 1;
 
@@ -64,7 +64,8 @@ void build_main_menu(game& game) {
     add_entry(game, str_delete, picture::delete_save, [&game] { return ask_to_delete(game); });
 
     arrange_in_two_columns(game, columns);
-    add_back_below_columns(game, go_back_to(game, room_id::profile_select));
+    button& back = add_back_below_columns(game, go_back_to(game, room_id::profile_select));
+    back.box = grid{.top = layout::bottom_row, .middle = columns.middle}[0];
 }
 
 } // namespace fobby

@@ -1,0 +1,122 @@
+#include "menus/layout.h"
+#include "menus/menu_player.h"
+
+namespace fobby {
+namespace {
+
+/// A value button among the title screen's own, with the focus.
+struct value_button : testing::Test {
+    value_button() {
+        play.host.connect_pad(0);
+        play.enter(room_id::title_screen);
+        clear_focus(play.game);
+        const auto raise = [this] {
+            ++value;
+            return outcome::stayed;
+        };
+        made =
+            &add_button(play.game, {.box = grid{.top = 100}[0], .action = raise, .left_action = [this] { --value; }});
+        made->highlighted = true;
+    }
+
+    void lean(double amount) {
+        play.host.devices.pads[0].report_axis(pad_axis_lh, amount);
+        play.run(3);
+    }
+
+    void drag(vec2 from, vec2 to) {
+        for (const auto& [at, down] : {std::pair{from, true}, {to, true}, {to, false}}) {
+            play.point(at, down);
+            play.run(2);
+        }
+    }
+
+    menu_player play;
+    button* made = nullptr;
+    int value = 0;
+};
+
+} // namespace
+
+TEST_F(value_button, side_keys_and_a_firm_push_of_a_stick_change_it_on_release) {
+    play.keys({key::right, key::right, key::a});
+    EXPECT_EQ(value, 1);
+    for (const double amount : {0.5, 0.0}) lean(amount);
+    EXPECT_EQ(value, 1) << "too light to hold the arrow";
+    lean(1);
+    EXPECT_EQ(value, 1);
+    lean(0);
+    EXPECT_EQ(value, 2);
+    EXPECT_TRUE(made->highlighted);
+}
+
+TEST_F(value_button, the_part_under_the_release_acts_if_the_press_began_on_the_button) {
+    const rectangle box = made->on_screen();
+    const vec2 left{box.x1 - 20, box.centre().y};
+    const vec2 right{box.x2 + 20, box.centre().y};
+    const vec2 beside_the_tip{box.x2 + 70, box.y1 + 5};
+    drag(box.centre(), beside_the_tip);
+    drag(beside_the_tip, box.centre());
+    EXPECT_EQ(value, 0);
+    drag(box.centre(), right);
+    drag(right, box.centre());
+    EXPECT_EQ(value, 2);
+    drag(box.centre(), left);
+    EXPECT_EQ(value, 1);
+}
+
+TEST(focus, follows_links_passes_over_locked_buttons_and_wraps) {
+    menu_player play;
+    play.finish_levels(2);
+    play.enter(room_id::level_select_1);
+    const std::vector<std::pair<key, std::string>> walk{
+        {key::right, "2. Get Bouncing"}, {key::down, "3. Don't Fall"},
+        {key::right, "3. Don't Fall"},   {key::down, "Back"},
+        {key::tab, "1. Start Jumping"},  {key::up, "Back"},
+        {key::up, "3. Don't Fall"},
+    };
+    for (const auto& [pressed, reached] : walk) {
+        play.tap(pressed);
+        EXPECT_EQ(play.focus(), reached);
+    }
+    play.press(key::left_shift);
+    play.tap(key::tab);
+    EXPECT_EQ(play.focus(), "2. Get Bouncing");
+}
+
+TEST(focus, a_move_between_press_and_release_cancels_the_press) {
+    menu_player play;
+    play.enter(room_id::title_screen);
+    play.press(key::enter);
+    play.run();
+    play.tap(key::down);
+    play.release(key::enter);
+    play.run(30);
+    EXPECT_EQ(play.game.current_room, room_id::title_screen);
+}
+
+TEST(focus, a_finger_leaves_none_and_the_first_key_only_shows_it) {
+    menu_player play({.platform = {.code = platform_code::android}});
+    play.enter(room_id::title_screen);
+    play.click_on("About & Credits");
+    play.click_on("Back");
+    EXPECT_EQ(play.game.current_room, room_id::title_screen);
+    EXPECT_EQ(play.focus(), "");
+    play.tap(key::down);
+    EXPECT_EQ(play.focus(), "Start");
+}
+
+TEST(focus, a_held_stick_moves_once_and_a_pad_retraces_its_way) {
+    menu_player play;
+    play.host.connect_pad(1);
+    play.enter(room_id::title_screen);
+    play.host.devices.pads[1].report_axis(pad_axis_lv, 1);
+    play.run(30);
+    for (const pad_code pressed : {pad_face1, pad_select}) {
+        play.tap(1, pressed);
+        play.settle();
+        EXPECT_EQ(play.focus(), pressed == pad_face1 ? "Back" : "About & Credits");
+    }
+}
+
+} // namespace fobby

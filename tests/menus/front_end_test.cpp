@@ -1,0 +1,125 @@
+#include "menus/menu_player.h"
+
+namespace fobby {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+void name_save(menu_player& play, int slot, std::string_view name) {
+    savefile save = play.game.save_io.open_savefile(slot);
+    save.write_text("Settings", "Name", name);
+    play.game.save_io.close_savefile(save);
+}
+
+} // namespace
+
+TEST(front_end, a_new_player_gets_from_the_first_start_into_level_one_by_keys) {
+    menu_player play;
+    play.run(300);
+    ASSERT_EQ(play.dialog_title(), "Language/Idioma");
+    play.keys({key::right, key::enter});
+    EXPECT_EQ(play.game.current_room, room_id::company_logo) << "the answer does not also skip the logo";
+    play.keys({key::enter, key::enter, key::enter, key::space, key::a, key::space, key::digit_1, key::space});
+    play.keys({key::up, key::right, key::enter});
+    EXPECT_EQ(play.focus(), "Empezar el nivel uno");
+    play.keys({key::enter, key::enter});
+
+    EXPECT_EQ(play.game.current_room, room_id::level_1_1);
+    EXPECT_FALSE(play.game.pause_state.pause);
+    EXPECT_EQ(play.game.save_io.open_savefile(1).text("Settings", "Name"), "A 1");
+    EXPECT_EQ(play.game.save_io.open_savefile(temp_slot).number("Main", "Last_Used_Save", 0), 1);
+
+    menu_player again({}, [&](scripted_host& host) { host.memory.files = play.host.memory.files; });
+    again.run(300);
+    EXPECT_EQ(again.focus(), "Empezar");
+}
+
+TEST(front_end, switching_the_language_keeps_the_focus_and_escape_quits_from_the_title) {
+    menu_player play;
+    play.enter(room_id::title_screen);
+    play.keys({key::down, key::down, key::enter});
+    EXPECT_EQ(play.focus(), "Idioma/Language: Español");
+    EXPECT_TRUE(play.game.menu_memory.last_button_index.empty());
+    play.keys({key::escape});
+    EXPECT_FALSE(play.host.is_running());
+}
+
+TEST(front_end, save_tiles_tell_names_apart_and_the_back_input_passes_them_by) {
+    menu_player play;
+    name_save(play, 1, "Back");
+    name_save(play, 2, "");
+    name_save(play, 3, "THIRTEEN LONG");
+    name_save(play, 4, "Back");
+    play.finish_levels(4, true);
+    play.enter(room_id::profile_select, temp_slot);
+    EXPECT_THAT(play.lines(), IsSupersetOf({"Back 2", "Save File: 2", "HACKERMAN", "SP: 7.5%   MP: 0%"}));
+    play.keys({key::escape});
+    EXPECT_EQ(play.game.current_room, room_id::title_screen);
+}
+
+TEST(front_end, deleting_asks_first_and_returns_to_the_emptied_tile) {
+    menu_player play;
+    name_save(play, 2, "ANN");
+    play.enter(room_id::profile_select, temp_slot);
+    play.keys({key::right, key::enter, key::up, key::up, key::enter});
+    EXPECT_EQ(play.dialog_title(), "Delete");
+    play.keys({key::escape});
+    EXPECT_EQ(play.focus(), "Delete");
+    EXPECT_TRUE(play.game.save_io.exists(2));
+
+    play.keys({key::enter, key::enter});
+    EXPECT_FALSE(play.game.save_io.exists(2));
+    EXPECT_EQ(play.focus(), "Start New Save File");
+    EXPECT_EQ(focused_button(play.game)->index, 2);
+}
+
+TEST(front_end, stats_count_each_mode) {
+    menu_player play;
+    play.finish_levels(3, true, 2);
+    play.enter(room_id::stats);
+    EXPECT_THAT(play.lines(), IsSupersetOf({"Multiplayer", "Levels:", "0/40", "3/40", "0/32", "5.7%"}));
+}
+
+TEST(front_end, the_first_failed_save_is_told_on_the_next_menu_and_closing_that_does_not_quit) {
+    menu_player play;
+    play.host.memory.writes_fail = true;
+    play.enter(room_id::title_screen);
+    play.run(10);
+    EXPECT_EQ(play.dialog_title(), "Unable to Save");
+    play.keys({key::escape});
+    EXPECT_TRUE(play.host.is_running());
+    EXPECT_EQ(play.focus(), "Start");
+}
+
+TEST(name_entry, holds_twelve_characters_and_backspace_only_deletes) {
+    menu_player play({.platform = {.code = platform_code::android}});
+    play.enter(room_id::profile_select, temp_slot);
+    play.click_on("Start New Save File");
+    play.keys({key::backspace, key::digit_1});
+    for (int count = 0; count < 13; ++count) play.click_on("Ñ");
+    play.keys({key::backspace, key::keypad_2});
+    EXPECT_THAT(play.lines(), Contains("1ÑÑÑÑÑÑÑÑÑÑ2"));
+
+    play.keys({key::escape});
+    EXPECT_EQ(play.game.current_room, room_id::profile_select);
+    EXPECT_FALSE(play.game.input_state.editing_text);
+    EXPECT_FALSE(play.game.save_io.exists(4));
+}
+
+TEST(name_entry, a_save_that_cannot_be_written_is_told_every_time_and_not_selected) {
+    menu_player play;
+    play.enter(room_id::profile_select, temp_slot);
+    play.keys({key::enter});
+    play.host.memory.writes_fail = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        play.click_on("Finish");
+        EXPECT_EQ(play.dialog_title(), "Unable to Save");
+        play.click_on("OK");
+        EXPECT_EQ(play.dialog_title(), "");
+    }
+    EXPECT_EQ(play.game.current_room, room_id::name_save_file);
+    EXPECT_EQ(play.game.party.user, 0);
+}
+
+} // namespace fobby
