@@ -18,14 +18,14 @@ std::string read_course_file(const std::string& name) {
     return text.str();
 }
 
-/// Plays a course in the place of level 1.
-playthrough play_course(const std::string& name, const std::string& route_text, int fps) {
+/// Plays a course in the place of a level.
+playthrough play_course(const std::string& name, const std::string& route_text, int fps, int level = 1) {
     const route_file file = parse_routes(route_text, "test");
     if (file.routes.empty()) return {.failure = file.error};
     scripted_game session({.fps = fps}, [&](scripted_host& host) {
-        host.assets["levels/level_1_1.toml"] = read_course_file(name + ".toml");
+        host.assets["levels/" + room_name(level_room(level - 1)) + ".toml"] = read_course_file(name + ".toml");
     });
-    session.enter_level(1, file.routes.front().players());
+    session.enter_level(level, file.routes.front().players());
     return play_route(session, file.routes.front());
 }
 
@@ -79,6 +79,17 @@ TEST(autopilot, says_where_and_why_a_route_fails) {
     for (const auto& each : cases) {
         EXPECT_THAT(play_course(each.course, "route time\n" + each.steps, 60).failure, HasSubstr(each.failure));
     }
+}
+
+TEST(autopilot, goes_on_past_the_end_of_the_game_and_may_stop_at_a_model) {
+    const playthrough last = play_course("yard", read_course_file("yard.route"), 60, regular_level_count);
+    EXPECT_EQ(last.failure, "");
+    EXPECT_TRUE(last.record.finished);
+
+    const playthrough secret = play_course("pair", "route model\nmodel", 60);
+    EXPECT_EQ(secret.failure, "");
+    EXPECT_TRUE(secret.model_found);
+    EXPECT_FALSE(secret.record.finished);
 }
 
 TEST(autopilot, marks_a_gap_that_is_possible_but_unfair) {

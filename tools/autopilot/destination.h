@@ -14,6 +14,7 @@ struct destination {
     static destination in_the_air(vec2 centre, double radius, double lowest, double highest);
 
     vec2 place(const terrain& land, int frames_ahead = 0) const;
+    double middle_height() const { return (lowest + highest) / 2; }
     bool is_reached_by(const ghost& traveller) const;
     /// Whether there is any point in waiting for a better moment.
     bool changes() const { return top && (top->travels() || !top->present); }

@@ -5,7 +5,6 @@
 namespace fobby {
 namespace {
 
-constexpr double search_margin = 320;
 constexpr double graze = 0.01;
 constexpr double wall_clearance = 1.5;
 constexpr double crate_clearance = 5; // any closer, and passing it might push it
@@ -24,13 +23,15 @@ class detour_search {
 public:
     detour_search(vec3 from, vec3 to, const terrain& land)
         : land(land), z(from.z), lowest(std::min(from.z, to.z)), places{from, to} {
-        for (const solid* each : land.near(from, to, search_margin)) {
-            if (!each->travels()) consider(*each);
+        for (const solid& each : land.all()) {
+            if (!each.travels()) consider(each);
         }
     }
 
     std::vector<vec2> shortest() {
-        if (is_walled(places[goal], places[goal] + graze)) return {};
+        const auto is_buried = [&](vec2 place) { return is_walled(place, place + graze); };
+        if (is_buried(places[goal])) return {};
+        places.erase(std::remove_if(places.begin() + goal + 1, places.end(), is_buried), places.end());
         came_from.assign(places.size(), unreached);
         offer_legs_from(start, start, 0);
         while (!legs.empty() && came_from[goal] == unreached) {

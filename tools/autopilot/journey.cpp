@@ -55,6 +55,7 @@ int progress_watch::note(vec3 place) {
 
 command journey::decide(const situation& now) {
     if (how.is_touched && how.is_touched()) return command::done();
+    if (!is_there()) has_jumped = false; // the other player got there first
     if (how.whereabouts) to.offset = how.whereabouts();
 
     const solid_list around = now.land.near(now.me.position(), to.place(now.land), sight);
@@ -85,7 +86,7 @@ prospect journey::look_ahead(const ghost& self, bool press_jump) const {
 
 std::string journey::trouble(const situation& now, const ghost& self) const {
     const auto aim = [&] {
-        const std::string spot = describe({to.place(now.land), to.is_landing ? to.highest : to.lowest});
+        const std::string spot = describe({to.place(now.land), to.is_landing ? to.highest : to.middle_height()});
         return to.top ? spot + " on " + describe(*to.top) : spot;
     };
     if (self.is_grounded() && !may_jump() && self.z < to.lowest) {
@@ -101,7 +102,7 @@ command journey::glide(const situation& now, const ghost& self) {
         how.may_let_go && !is_letting_go && !now.me.move_to_object ? look_ahead(self, false) : prospect();
     const bool lets_go = fall.arrives && fall.is_direct && fall.frames > letting_go_frames;
     is_letting_go |= lets_go;
-    const double height = how.may_let_go ? self.z : (to.lowest + to.highest) / 2;
+    const double height = how.may_let_go ? self.z : to.middle_height();
     return {stick_to_glide(now.me, to.place(now.land), height, now.land.lag()), lets_go};
 }
 
@@ -115,22 +116,26 @@ vec2 journey::fly(const ghost& self) const {
 }
 
 journey::move journey::on_foot(const situation& now, const ghost& self) {
-    if (may_jump() && how.jumping == jumping::once) return run_up(self);
-    if (may_jump() || can_wait(self)) {
+    const bool must_jump = may_jump() && how.jumping == jumping::once;
+    if (must_jump && !how.is_touched) return run_up(self);
+
+    const bool is_on_detour = corners && !corners->empty();
+    if (!must_jump && (can_wait(self) || (may_jump() && !is_on_detour))) {
         if (look_ahead(self, false).arrives) return {give_way(now, self, steer(self, to))};
         if (how.waits_for_a_clear_way && !self.is_riding()) return {};
     }
-    if (!corners) plan_walk(self);
+    const bool was_pushed_off_course = idle_frames == now.land.frames_in(brief_patience);
+    if (!corners || was_pushed_off_course) plan_walk(self);
     if (!corners->empty()) return {walk(now, self)};
     if (may_jump()) return run_up(self);
     return {can_wait(self) ? approach(self) : walk(now, self)};
 }
 
 void journey::plan_walk(const ghost& self) {
-    const prospect straight = look_ahead(self, false);
-    const bool may_help = self.z >= to.lowest && !self.is_riding() && (!straight.arrives || straight.is_hindered);
     corners.emplace();
-    if (may_help) corners = find_detour({self.at, self.z}, {to.place(*self.land), to.highest}, *self.land);
+    const prospect straight = look_ahead(self, false);
+    if (self.is_riding() || (straight.arrives && !straight.is_hindered)) return;
+    corners = find_detour({self.at, self.z}, {to.place(*self.land), to.highest}, *self.land);
 }
 
 vec2 journey::walk(const situation& now, const ghost& self) {

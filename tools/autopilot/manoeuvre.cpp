@@ -48,7 +48,8 @@ public:
         if (now.me.parachute_mode) return {};
         const solid_list around = now.land.near(now.me.position(), now.me.position(), half_width);
         const ghost self(now.me, now.land, around);
-        if (self.under && self.under->travels()) place = self.next_place();
+        const bool is_carried = self.under && (self.under->travels() || self.under->made_of == material::crate);
+        if (is_carried) place = self.next_place();
         const vec2 wish = place - self.next_place();
         const bool has_strayed = point_distance({}, wish) > half_width / 3;
         return {stick_to_move(now.me, has_strayed ? wish : vec2(), now.land.lag())};
