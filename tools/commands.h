@@ -8,5 +8,9 @@ namespace fobby {
 
 int drive_command(arguments& given);
 int routes_command(arguments& given);
+int plan_command(arguments& given);
+int tour_command(arguments& given);
+int view_command(arguments& given);
+int pictures_command(arguments& given);
 
 } // namespace fobby

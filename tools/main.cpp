@@ -16,6 +16,10 @@ struct subcommand {
 constexpr subcommand subcommands[] = {
     {"drive", "[--saves DIR] [--platform linux] [--fps 60] [--size 1280x720] [--seed 1] [SCRIPT]", drive_command},
     {"routes", "[--seed 1] [--trace] [LEVEL...]", routes_command},
+    {"plan", "LEVEL FILE.png", plan_command},
+    {"tour", "[--players 1] LEVEL FILE.png", tour_command},
+    {"view", "[--size 1280x720] LEVEL FILE.png X Y Z TARGET_X TARGET_Y TARGET_Z", view_command},
+    {"pictures", "[levels [LEVEL...] | fov | models]", pictures_command},
 };
 
 int show_usage() {

@@ -40,7 +40,6 @@ constexpr double flower_fade_headroom = 4;
 constexpr double faded_alpha = 0.5;
 
 constexpr double view_margin = 350;
-constexpr double establishing_pitch = 0.3;
 constexpr double shadow_depth = 4; // how far below the support the shadow still darkens
 
 const framing& framing_of(const party& players) {

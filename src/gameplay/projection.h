@@ -11,6 +11,7 @@ class projection final : public game_object {
 public:
     static constexpr double least_distance = 20;
     static constexpr double top_down_angle = 0.7;
+    static constexpr double establishing_pitch = 0.3; // down, for each unit ahead
 
     projection(fobby::game& game, player& followed);
 

@@ -46,6 +46,12 @@ struct scatter {
     std::vector<varied_field> varied;
 };
 
+/// Where a picture is taken from, and what is in its middle.
+struct viewpoint {
+    vec3 eye{};
+    vec3 target{};
+};
+
 struct level_file {
     bool has_player(int number) const;
 
@@ -53,6 +59,7 @@ struct level_file {
     std::vector<placed> instances; // in the order of the file
     std::vector<scatter> scatters;
     std::vector<vec2> butterfly_path;
+    std::optional<viewpoint> postcard; // for the level's picture in the level select
 };
 
 /// Why a level file is refused.

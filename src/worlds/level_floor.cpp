@@ -7,7 +7,6 @@
 namespace fobby {
 namespace {
 
-constexpr double floor_margin = 512;
 constexpr double largest_for_floor_1500 = 1800;
 constexpr int reload_frames = 60;
 
@@ -15,7 +14,7 @@ constexpr int reload_frames = 60;
 
 level_floor::level_floor(fobby::game& game, floor_kind season) : game_object(game), season(season) {
     depth = draw_depth::floor;
-    const double side = std::max(game.room.size.x, game.room.size.y) + floor_margin;
+    const double side = turned_side(game.room.size);
     const bool largest = side >= largest_for_floor_1500;
     const double scale = side / (largest ? 2500 : 1500);
     ground = largest ? mesh_id::mod_floor_2500 : mesh_id::mod_floor_1500;

@@ -11,6 +11,9 @@ class level_floor : public game_object {
 public:
     level_floor(fobby::game& game, floor_kind season);
 
+    /// The side of the square that a room of this size stands on by day.
+    static double turned_side(vec2 room_size) { return std::max(room_size.x, room_size.y) + floor_margin; }
+
     void room_start() override;
     void timer_fired(int /*timer*/) override { build_meshes(); }
     void step() override;
@@ -26,6 +29,8 @@ protected:
     transform my_matrix;
 
 private:
+    static constexpr double floor_margin = 512;
+
     enum timer { first_reload, second_reload };
 
     floor_kind season;

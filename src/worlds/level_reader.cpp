@@ -30,6 +30,7 @@ public:
 
 private:
     void read_size(const toml::node& node);
+    void read_postcard(const toml::node& node);
     void read_member(std::string_view name, const toml::node& node);
     void read_list(std::string_view name, const toml::node& node);
     void read_instance(const level_kind& kind, const toml::table& entry);
@@ -57,9 +58,20 @@ void level_reader::read_size(const toml::node& node) {
     }
 }
 
+void level_reader::read_postcard(const toml::node& node) {
+    const toml::table* entry = node.as_table();
+    if (!entry || entry->size() != 2)
+        return refuse(node, "postcard", "must be { eye = [x, y, z], target = [x, y, z] }");
+    const viewpoint view{point_3d(required(*entry, "eye"), "eye"), point_3d(required(*entry, "target"), "target")};
+    if (vec2(view.eye) == vec2(view.target)) refuse(node, "postcard", "cannot look straight up or down");
+    level.postcard = view;
+}
+
 void level_reader::read_member(std::string_view name, const toml::node& node) {
     if (const toml::table* group = node.as_table(); group && !group->is_inline()) {
         for (const auto& [inner_name, inner] : *group) read_member(inner_name, inner);
+    } else if (name == "postcard") {
+        read_postcard(node);
     } else if (name == "butterfly_path") {
         level.butterfly_path = points(node, name, 3);
     } else {

@@ -88,6 +88,15 @@ vec2 value_reader::point(const toml::node& node, std::string_view name) {
     return {};
 }
 
+vec3 value_reader::point_3d(const toml::node& node, std::string_view name) {
+    if (const toml::array* parts = node.as_array(); parts && parts->size() == 3) {
+        return {value((*parts)[0], *find_field("x")), value((*parts)[1], *find_field("y")),
+                value((*parts)[2], *find_field("z"))};
+    }
+    refuse(node, name, "must be given as [x, y, z]");
+    return {};
+}
+
 std::vector<vec2> value_reader::points(const toml::node& node, std::string_view name, std::size_t fewest) {
     std::vector<vec2> found;
     if (const toml::array* list = node.as_array()) {

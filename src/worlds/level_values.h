@@ -16,6 +16,7 @@ public:
     /// One value, or `[low, high]`.
     varied_field range(const toml::node& node, const field_rule& rule);
     vec2 point(const toml::node& node, std::string_view name);
+    vec3 point_3d(const toml::node& node, std::string_view name);
     /// At least `fewest` of them.
     std::vector<vec2> points(const toml::node& node, std::string_view name, std::size_t fewest);
     /// A value that a table must have.

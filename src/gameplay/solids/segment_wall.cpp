@@ -4,7 +4,8 @@ namespace fobby {
 namespace {
 
 constexpr double fan_reach = 10000;
-constexpr double fan_margin = 5; // degrees
+constexpr double fan_margin = 5;  // degrees
+constexpr double widest_fan = 90; // from there on it is no triangle, and hides nothing
 
 } // namespace
 
@@ -22,7 +23,8 @@ void segment_wall::draw_segments(mesh_id panel, const draw_options& options) con
     const vec2 left = eye + along(render.cur_proj->camera_direction + spread, fan_reach);
     const vec2 right = eye + along(render.cur_proj->camera_direction - spread, fan_reach);
     for (const segment& each : segments) {
-        if (point_in_triangle(each.anchor, eye, left, right)) render.mesh_draw(panel, each.where, options);
+        if (spread >= widest_fan || point_in_triangle(each.anchor, eye, left, right))
+            render.mesh_draw(panel, each.where, options);
     }
 }
 
