@@ -1,3 +1,6 @@
+#include "core/progress.h"
+#include "host/sdl/folder_store.h"
+#include "host/sdl/key_names.h"
 #include "host/sdl/offscreen_display.h"
 #include "scripted_game.h"
 #include "window/virtual_desktop.h"
@@ -13,7 +16,38 @@ namespace {
 
 using pixels = std::vector<colour>;
 
-enum class sight { nothing, language_question, logo, title };
+enum class sight {
+    nothing,
+    language_question,
+    logo,
+    title,
+    save_select,
+    name_entry,
+    main_menu,
+    level_start,
+    level,
+    level_select
+};
+
+struct stage {
+    std::vector<const char*> keys;
+    sight reached;
+};
+
+const std::vector<stage> way_through_level_one{
+    {{"Return"}, sight::save_select},
+    {{"Return"}, sight::name_entry},
+    {{"A", "L", "Up", "Right", "Return"}, sight::main_menu},
+    {{"Return"}, sight::level_start},
+    {{"Return"}, sight::level},
+    {{"P", "Left", "Return"}, sight::level_select},
+};
+
+/// To X, a capital letter means Shift as well.
+std::string x_key_name(std::string name) {
+    if (name.size() == 1) name[0] = static_cast<char>(std::tolower(name[0]));
+    return name;
+}
 
 pixels pixels_of(const snapshot& frame) {
     pixels rows;
@@ -40,6 +74,13 @@ std::map<sight, pixels> rehearse_first_start() {
     play.tap(key::enter);
     sights[sight::logo] = picture_after(120);
     sights[sight::title] = picture_after(240);
+    for (const auto& [keys, reached] : way_through_level_one) {
+        for (const char* name : keys) {
+            play.tap(key_named(name).value());
+            play.run(15);
+        }
+        sights[reached] = picture_after(60);
+    }
     sights[sight::nothing].resize(sights[sight::title].size());
     return sights;
 }
@@ -98,6 +139,19 @@ protected:
         return eventually([&] { return done() || (desktop.xdotool({"key", key_name, "sleep", "0.5"}) && done()); });
     }
 
+    /// Gives the screen its time to come up, since a key that it ignored would put the rest out of step.
+    bool go_through(const stage& next) const {
+        std::vector<std::string> presses{"sleep", "1"};
+        for (const char* name : next.keys) presses.insert(presses.end(), {"key", x_key_name(name), "sleep", "0.5"});
+        return desktop.xdotool(presses) && comes_to_show(next.reached);
+    }
+
+    void walk_and_jump() const {
+        const pixels before = desktop.pixels();
+        ASSERT_TRUE(desktop.xdotool({"keydown", "w", "sleep", "1", "keyup", "w", "key", "space", "sleep", "1.5"}));
+        EXPECT_GT(pixels_that_differ(before, desktop.pixels()), std::ssize(before) / 10);
+    }
+
     std::map<sight, pixels> sights = rehearse_first_start();
     virtual_desktop desktop;
 };
@@ -113,6 +167,25 @@ TEST_F(real_game_in_a_window, asks_the_language_once_reaches_the_title_and_quits
         ASSERT_TRUE(tap_until("Escape", [&] { return game.has_ended(); }));
         EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();
     }
+}
+
+TEST_F(real_game_in_a_window, takes_a_new_player_into_level_one_and_out_again) {
+    child_process game(desktop.here(command()));
+    ASSERT_TRUE(comes_to_show(sight::language_question)) << game.output();
+    ASSERT_TRUE(tap_until("Return", [&] { return !shows(sight::language_question); }));
+    ASSERT_TRUE(comes_to_show(sight::title));
+    for (const stage& next : way_through_level_one) {
+        if (next.reached == sight::level_select) walk_and_jump();
+        ASSERT_TRUE(go_through(next)) << "sight " << static_cast<int>(next.reached) << game.output();
+    }
+    ASSERT_TRUE(tap_until("Escape", [&] { return game.has_ended(); }));
+    EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();
+
+    folder_store folder(home.path + "/fobby-glade");
+    const savefile save = save_io(folder).open_savefile(1);
+    EXPECT_EQ(save.text("Settings", "Name"), "AL");
+    EXPECT_EQ(save.number("Main", "RecentLevel", 0), static_cast<int>(room_id::level_1_1));
+    EXPECT_GT(complation(save, 1).play_time, 0);
 }
 
 TEST_F(real_game, says_when_there_is_no_display_or_no_opengl) {

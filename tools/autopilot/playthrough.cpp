@@ -18,16 +18,16 @@ constexpr int orbs_to_list = 8;
 
 class route_runner {
 public:
-    route_runner(scripted_game& session, const route& plan, const frame_callback& after_frame)
-        : session(session), game(session.game), plan(plan), after_frame(after_frame) {}
+    route_runner(scripted_game& play, const route& plan, const frame_callback& after_frame)
+        : play(play), game(play.game), plan(plan), after_frame(after_frame) {}
 
     playthrough run() {
         result.failure = check_start();
         if (!result.failure.empty()) return result;
-        if (!session.host.devices.pad(pad_of(1)).is_connected()) session.host.connect_pad(pad_of(1));
+        if (!play.host.devices.pad(pad_of(1)).is_connected()) play.host.connect_pad(pad_of(1));
 
         sit_out_pause();
-        if (result.failure.empty()) play();
+        if (result.failure.empty()) follow_route();
         for (int number = 1; number <= plan.players(); ++number) hold(number, {});
         read_result();
         return result;
@@ -35,14 +35,14 @@ public:
 
 private:
     std::string check_start() const {
-        if (!session.host.failure().empty()) return session.host.failure();
+        if (!play.host.failure().empty()) return play.host.failure();
         if (!dialog_is_open(game, dialog_purpose::level_start)) return "the game does not show a level's start dialog";
         if (game.room.count<player>() != plan.players()) return heading() + " is for another number of players";
         if (pad_of(1) < 0 || pad_of(plan.players()) < 0) return "both players need a pad";
         return {};
     }
 
-    void play() {
+    void follow_route() {
         terrain land(game);
         std::list<pilot> pilots;
         for (const player& each : game.room.all<player>()) pilots.emplace_back(each, plan, land, result.trace);
@@ -107,19 +107,19 @@ private:
 
     void hold(int number, const command& wanted) {
         const pad_layout& map = game.pad_map.at(pad_of(number));
-        pad_state& pad = session.host.devices.pads.at(pad_of(number));
+        pad_state& pad = play.host.devices.pads.at(pad_of(number));
         pad.report_axis(map.map_axis_lh, wanted.stick.x);
         pad.report_axis(map.map_axis_lv, wanted.stick.y);
         press(number, wanted.button);
     }
 
     void press(int number, bool down) {
-        session.host.report_pad_button(pad_of(number), game.pad_map.at(pad_of(number)).map_face1, down);
+        play.host.report_pad_button(pad_of(number), game.pad_map.at(pad_of(number)).map_face1, down);
     }
 
     void step() {
-        session.run();
-        if (after_frame) after_frame(session);
+        play.run();
+        if (after_frame) after_frame(play);
     }
 
     void fail(const std::string& why) {
@@ -128,7 +128,7 @@ private:
 
     std::string heading() const { return plan.file + ":" + std::to_string(plan.line) + " route"; }
 
-    scripted_game& session;
+    scripted_game& play;
     fobby::game& game;
     const route& plan;
     const frame_callback& after_frame;
@@ -137,15 +137,15 @@ private:
 
 } // namespace
 
-playthrough play_route(scripted_game& session, const route& plan, const frame_callback& after_frame) {
-    return route_runner(session, plan, after_frame).run();
+playthrough play_route(scripted_game& play, const route& plan, const frame_callback& after_frame) {
+    return route_runner(play, plan, after_frame).run();
 }
 
 playthrough play_level(int level_number, const route& plan, const scripted_setup& setup,
                        const frame_callback& after_frame) {
-    scripted_game session(setup);
-    session.enter_level(level_number, plan.players());
-    return play_route(session, plan, after_frame);
+    scripted_game play(setup);
+    play.enter_level(level_number, plan.players());
+    return play_route(play, plan, after_frame);
 }
 
 } // namespace fobby

@@ -22,7 +22,7 @@ using frame_callback = std::function<void(scripted_game&)>;
 
 /// Plays a game that shows a level's start dialog until it shows the level-complete dialog, by pad alone. The players
 /// use the pads that they chose; a single player uses pad 0, which is plugged in if need be.
-playthrough play_route(scripted_game& session, const route& plan, const frame_callback& after_frame = {});
+playthrough play_route(scripted_game& play, const route& plan, const frame_callback& after_frame = {});
 
 /// Enters level 1..40 in a fresh game and plays the route there.
 playthrough play_level(int level_number, const route& plan, const scripted_setup& setup = {},

@@ -5,7 +5,9 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <array>
 #include <csignal>
 
 namespace fobby {
@@ -59,6 +61,21 @@ TEST_F(real_folder, a_write_that_fails_leaves_the_old_file_whole_and_no_litter) 
     EXPECT_EQ(store.read("save", 100).bytes, "old");
     EXPECT_EQ(file_count(), 1);
     EXPECT_FALSE(folder_store(folder.path + "/gone").write("save", "new"));
+}
+
+TEST_F(real_folder, a_process_killed_while_it_writes_leaves_the_old_file_or_the_new) {
+    const std::array versions{std::string(200'000, 'a'), std::string(300'000, 'b')};
+    ASSERT_TRUE(store.write("save", versions[0]));
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (std::size_t turn = 1; writer == 0; ++turn) store.write("save", versions[turn % 2]);
+        usleep(200 * round);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string left = store.read("save", 1 << 20).bytes;
+        ASSERT_TRUE(left == versions[0] || left == versions[1]) << left.size() << " bytes are left";
+    }
 }
 
 TEST_F(real_folder, what_is_no_plain_file_is_unreadable_and_never_blocks) {
