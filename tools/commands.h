@@ -12,5 +12,7 @@ int plan_command(arguments& given);
 int tour_command(arguments& given);
 int view_command(arguments& given);
 int pictures_command(arguments& given);
+int meshes_command(arguments& given);
+int bench_command(arguments& given);
 
 } // namespace fobby

@@ -20,6 +20,8 @@ constexpr subcommand subcommands[] = {
     {"tour", "[--players 1] LEVEL FILE.png", tour_command},
     {"view", "[--size 1280x720] LEVEL FILE.png X Y Z TARGET_X TARGET_Y TARGET_Z", view_command},
     {"pictures", "[levels [LEVEL...] | fov | models]", pictures_command},
+    {"meshes", "[--sheet FILE.png]", meshes_command},
+    {"bench", "[LEVEL...]", bench_command},
 };
 
 int show_usage() {

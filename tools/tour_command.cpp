@@ -99,7 +99,7 @@ public:
 private:
     int frames_of_play(const route& plan) const {
         int frames = 0;
-        const auto count = [&](scripted_game& session) { frames += is_in_play(session.game) ? 1 : 0; };
+        const auto count = [&](scripted_game& play) { frames += is_in_play(play.game) ? 1 : 0; };
         const playthrough outcome = play_level(level, plan, {}, count);
         if (!outcome.failure.empty()) complain(outcome.failure);
         return frames;
@@ -109,7 +109,7 @@ private:
         caption& label = set.game.make<caption>();
         int frame = 0;
         int taken = 0;
-        play_route(set, plan, [&](scripted_game& /*session*/) {
+        play_route(set, plan, [&](scripted_game& /*play*/) {
             if (!is_in_play(set.game) || ++frame < frames * taken / (chase_views - 1)) return;
             ++taken;
             label.text = whereabouts(set.game);

@@ -47,6 +47,8 @@ TEST(level_file, a_bad_entry_is_refused_with_its_line_and_the_reason) {
         {"hidden_model = [{ x = 1, y = 1 }]", "hides none", without_model},
         {"butterfly = [{ x = 1, y = 1 }]", "needs a butterfly_path"},
         {"butterfly_path = [[1, 1], [1, 1], [1, 1]]", "the same point twice"},
+        {"postcard = { eye = [1, 1], target = [9, 9, 0] }", "must be given as [x, y, z]"},
+        {"postcard = { eye = [1, 1, 50], target = [1, 1, 0] }", "straight up or down"},
         {"bush = [{ x = 1, y = 1 }]", "cannot be drawn in a snow level", winter},
         {"snow_wall = [{ x = 1, y = 1 }]", "cannot be drawn in a grass level"},
         {"snow_fall = [{}]", "cannot be drawn in a grass level"},

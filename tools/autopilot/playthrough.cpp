@@ -4,6 +4,7 @@
 #include "gameplay/hidden_model.h"
 #include "gameplay/hud.h"
 #include "menus/dialog.h"
+#include "stopwatch.h"
 #include "worlds/level_catalogue.h"
 
 #include <list>
@@ -118,7 +119,7 @@ private:
     }
 
     void step() {
-        play.run();
+        result.step_times.push_back(milliseconds_for([&] { play.run(); }));
         if (after_frame) after_frame(play);
     }
 

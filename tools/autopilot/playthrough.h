@@ -15,6 +15,7 @@ struct playthrough {
     double seconds = 0; // the level's clock, which the save rounds down
 
     std::vector<std::vector<vec3>> trails; // each player's feet in every frame of play
+    std::vector<double> step_times;        // the milliseconds that the game took over each frame
     std::vector<std::string> trace;        // a line for each step and each flight
 };
 

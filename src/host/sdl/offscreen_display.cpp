@@ -33,6 +33,8 @@ public:
         aim_renderer();
     }
 
+    bool has_graphics_card() const override { return !is_software_renderer(); }
+
     void finish() override { glFinish(); }
     int draw_count() const override { return drawer.draw_count(); }
 

@@ -18,6 +18,8 @@ public:
     virtual void resize(vec2 size) = 0;
     virtual void set_smooth_edges(bool on) = 0;
 
+    virtual bool has_graphics_card() const = 0;
+
     /// Waits until the last frame is really drawn.
     virtual void finish() = 0;
     /// How many times the last frame asked OpenGL to draw.
