@@ -53,6 +53,7 @@ public:
         const route* plan = routes.find(route_goal::time, players);
         if (!plan) return complain(fill_text("level %% has no %%-player time route", {level, players}));
         if (!set.open_level(level, players)) return 1;
+        warm_up_driver();
         time_loading();
         const playthrough outcome = play_route(set, *plan, [&](scripted_game& /*play*/) { sample(); });
         if (!outcome.failure.empty()) return complain(outcome.failure);
@@ -68,7 +69,13 @@ private:
         });
     }
 
-    /// Nothing has been drawn so far, so the level's pictures are still to be loaded.
+    /// The driver compiles a shader when it is first used, which would count against whichever level came first.
+    void warm_up_driver() {
+        studio rehearsal(display, usual_window);
+        if (rehearsal.open_level(level, players)) rehearsal.shot();
+    }
+
+    /// This game has drawn nothing so far, so the level's pictures are still to be loaded.
     void time_loading() {
         load_time = time_drawing([&] {
             set.game.switch_room(set.game.current_room);
