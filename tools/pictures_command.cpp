@@ -1,5 +1,7 @@
 #include "commands.h"
 #include "menus/dialog.h"
+#include "menus/model_catalogue.h"
+#include "views/model_icon.h"
 #include "views/studio.h"
 
 namespace fobby {
@@ -7,6 +9,7 @@ namespace {
 
 constexpr vec2 level_picture_size{256, 256};
 constexpr vec2 fov_picture_size{512, 384};
+constexpr vec2 model_icon_size{192, 192};
 constexpr double oversampling = 3;
 constexpr int camera_settling_frames = 10;
 
@@ -15,8 +18,8 @@ constexpr std::array fov_pictures{picture::fov_lowest, picture::fov_low, picture
 constexpr double lowest_fov = -2;
 
 /// The build's assets folder links to the project's own pictures.
-int store(const snapshot& taken, picture id, vec2 size) {
-    return save(taken, std::string(FOBBY_ASSETS_DIR) + "/" + picture_path(id), {.size = size});
+int store(const snapshot& taken, picture id, vec2 size, bool with_alpha = false) {
+    return save(taken, std::string(FOBBY_ASSETS_DIR) + "/" + picture_path(id), {size, with_alpha});
 }
 
 int render_level(offscreen_display& display, int level) {
@@ -52,11 +55,21 @@ int render_fovs(offscreen_display& display) {
     return status;
 }
 
+int render_models(offscreen_display& display) {
+    studio set(display, usual_window);
+    int status = 0;
+    for (const model_id model : all_models) {
+        status |= store(model_icon(set, model), model_catalogue(model).icon, model_icon_size, true);
+    }
+    return status;
+}
+
 } // namespace
 
 int pictures_command(arguments& given) {
     const bool all = given.is_empty();
     const bool with_fovs = given.flag("fov") || all;
+    const bool with_models = given.flag("models") || all;
     const bool with_levels = given.flag("levels") || all;
     const std::vector<int> levels = with_levels ? given.levels() : std::vector<int>();
     if (!given.finish()) return complain(given.fault(), bad_usage);
@@ -64,6 +77,7 @@ int pictures_command(arguments& given) {
     return with_display(usual_window, [&](offscreen_display& display) {
         int status = render_levels(display, levels);
         if (with_fovs) status |= render_fovs(display);
+        if (with_models) status |= render_models(display);
         return status;
     });
 }

@@ -26,6 +26,17 @@ constexpr auto screens = std::to_array<screen_entry>({
     {room_id::about, build_about},
     {room_id::stats, build_stats},
     {room_id::name_save_file, build_name_save_file},
+    {room_id::settings, build_settings},
+    {room_id::settings_audio, build_settings_audio},
+    {room_id::settings_display, build_settings_display},
+    {room_id::settings_controls, build_settings_controls},
+    {room_id::settings_game, build_settings_game},
+    {room_id::view_controls, build_view_controls},
+    {room_id::touch_customize, build_touch_customize},
+    {room_id::mp_setup, build_mp_setup},
+    {room_id::mp_keyboard, build_mp_keyboard},
+    {room_id::model_select, build_model_select},
+    {room_id::model_viewer, build_model_viewer},
 });
 
 } // namespace

@@ -80,6 +80,15 @@ touch_layout read_touch_layout(const ini_document& save) {
     return layout;
 }
 
+/// All but the window's mode.
+void apply_settings(game& game, const ini_document& save) {
+    load_volumes(game.mixer, save);
+    load_display(game.preferences, game.host, save);
+    load_camera(game.preferences, 0, save);
+    game.preferences.cam_mouse = device_can_lock_mouse(game.host) && save.flag(section, "CamMouse", true);
+    game.preferences.touch_layout = read_touch_layout(save);
+}
+
 void tell_language(game& game) {
     if (is_android(game.host)) game.host.android().android_set_language(game.texts.is_spanish);
 }
@@ -93,12 +102,8 @@ double default_fov(host& machine) {
 void load_settings(game& game, int slot) {
     savefile save = game.save_io.open_savefile(slot);
     save.write_number("Main", marker_key, 1);
-    load_volumes(game.mixer, save);
     load_window_mode(game, save);
-    load_display(game.preferences, game.host, save);
-    load_camera(game.preferences, 0, save);
-    game.preferences.cam_mouse = device_can_lock_mouse(game.host) && save.flag(section, "CamMouse", true);
-    game.preferences.touch_layout = read_touch_layout(save);
+    apply_settings(game, save);
     game.save_io.close_savefile(save);
 
     if (game.party.user != 0) game.save_io.savefile_write_number(temp_slot, "Main", "Last_Used_Save", slot);
@@ -117,6 +122,18 @@ void store_touch_layout(game& game) {
     for_each_figure(game.preferences.touch_layout,
                     [&](const std::string& name, double figure) { save.write_number(touch_section, name, figure); });
     game.save_io.close_savefile(save);
+}
+
+void reset_settings(game& game) {
+    savefile save = game.save_io.open_savefile(game.party.user);
+    save.delete_section(section);
+    save.delete_section(touch_section);
+    game.save_io.close_savefile(save);
+
+    apply_settings(game, save);
+    game.preferences.cam_auto_speed[0] = preferences().cam_auto_speed[0]; // as before any save is loaded
+    game.preferences.fullscreen = true;
+    game.host.window().set_fullscreen(true);
 }
 
 void load_language(game& game) {

@@ -15,6 +15,8 @@ void load_p2_settings(game& game);
 /// Writes one key of the selected save's settings.
 void store_setting(game& game, std::string_view name, double value);
 void store_touch_layout(game& game);
+/// Forgets all that the selected save says of settings, its name included. Player 2 keeps theirs.
+void reset_settings(game& game);
 
 void load_language(game& game);
 void choose_language(game& game, bool spanish);

@@ -6,7 +6,6 @@ namespace {
 using enum mesh_id;
 using parts = std::vector<miniature_part>;
 
-constexpr draw_options both_sides{.two_sided = true};
 constexpr draw_options ghostly{.alpha = 0.5};
 constexpr draw_options ghostly_violet{.tint = rgb(0x9c3bd9), .alpha = 0.5};
 
@@ -16,14 +15,6 @@ miniature tilted(parts made_of) {
 
 miniature spun(parts made_of) {
     return {miniature::motion::spun, std::move(made_of)};
-}
-
-transform sized(double scale, vec3 offset = {}) {
-    return transform().scale(scale).move(offset);
-}
-
-transform stood_up(const transform& lying, double angle, double lift) {
-    return lying.turn_y(angle).move(0, 0, lift);
 }
 
 parts tall_flower(mesh_id head) {
@@ -143,9 +134,15 @@ miniature miniature_of(model_id model) {
     return {};
 }
 
+std::vector<mesh_id> meshes_of(const std::vector<miniature_part>& made_of) {
+    std::vector<mesh_id> shapes(made_of.size());
+    std::ranges::transform(made_of, shapes.begin(), &miniature_part::shape);
+    return shapes;
+}
+
 std::vector<mesh_id> miniature_meshes(model_id model) {
-    std::vector<mesh_id> needed{mod_shine};
-    for (const miniature_part& part : miniature_of(model).parts) needed.push_back(part.shape);
+    std::vector<mesh_id> needed = meshes_of(miniature_of(model).parts);
+    needed.push_back(mod_shine);
     return needed;
 }
 

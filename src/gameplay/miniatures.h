@@ -13,6 +13,16 @@ struct miniature_part {
     draw_options options{};
 };
 
+inline constexpr draw_options both_sides{.two_sided = true};
+
+inline transform sized(double scale, vec3 offset = {}) {
+    return transform().scale(scale).move(offset);
+}
+
+inline transform stood_up(const transform& lying, double angle, double lift) {
+    return lying.turn_y(angle).move(0, 0, lift);
+}
+
 /// How a hidden model looks in its level.
 struct miniature {
     enum class motion { tilted, spun };
@@ -23,6 +33,8 @@ struct miniature {
 
 /// Has no parts for an id that is no model's.
 miniature miniature_of(model_id model);
+
+std::vector<mesh_id> meshes_of(const std::vector<miniature_part>& made_of);
 
 /// What a level has to build for its hidden model, the shine included.
 std::vector<mesh_id> miniature_meshes(model_id model);

@@ -24,6 +24,16 @@ void arrange_in_two_columns(game& game, const grid& cells) {
     }
 }
 
+void arrange_in_one_column(game& game, vec2 cell, double middle) {
+    const double height = game.room.count<button>() * (cell.y + layout::gap);
+    const grid cells{.top = layout::centre.y - height / 2, .cell = cell, .middle = middle};
+    for (button& each : game.room.all<button>()) each.box = cells[each.index - 1];
+}
+
+button& add_entry(game& game, const phrase& caption, picture image, button_action action) {
+    return add_button(game, {.text = game.texts(caption), .image = image, .action = std::move(action)});
+}
+
 button& add_back_button(game& game, button_action action) {
     return add_button(game, {.text = game.texts(str_back),
                              .image = picture::back,

@@ -10,6 +10,7 @@ namespace layout {
 
 inline constexpr vec2 centre{512, 384};
 inline constexpr vec2 button_size{348, 80};
+inline constexpr vec2 row_size{440, 80}; // of a button in a single column
 inline constexpr double gap = 8;
 inline constexpr double arrow_gap = 5; // between a value button and its side arrows
 inline constexpr double bottom_row = 664;
@@ -34,6 +35,12 @@ neighbours two_column_neighbours(int index, int count);
 
 /// Puts the buttons made so far into these cells, with their neighbours.
 void arrange_in_two_columns(game& game, const grid& cells);
+
+/// Puts the buttons made so far one below the other, midway between the title and the bottom row.
+void arrange_in_one_column(game& game, vec2 cell = layout::row_size, double middle = layout::centre.x);
+
+/// With a picture, and with its place left to one of the arrangements above.
+button& add_entry(game& game, const phrase& caption, picture image, button_action action);
 
 /// In the middle of the bottom row. Made after the screen's other buttons, it is last in the focus order.
 button& add_back_button(game& game, button_action action);

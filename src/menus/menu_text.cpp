@@ -7,14 +7,14 @@ namespace fobby {
 
 void menu_text::draw(const viewport& /*view*/) const {
     const double side = across == halign::left ? -1 : across == halign::right ? 1 : 0;
-    game.canvas.draw_text(game.display_metrics.from_canvas(at + vec2(side * text_width / 2, 0)), text, style());
+    const vec2 anchor = game.display_metrics.from_canvas(at + vec2(side * text_width / 2, 0));
+    draw_fitted_text(game, anchor, text, text_width, style()); // a file's path may have no space to wrap at
 }
 
 text_style menu_text::style() const {
     return {.font = bold ? fnt_medium_bold : fnt_medium,
             .across = across,
             .down = anchor_bottom ? valign::bottom : valign::top,
-            .scale = game.display_metrics.s,
             .tint = theme::mn_title_color,
             .wrap_width = text_width};
 }

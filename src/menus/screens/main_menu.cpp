@@ -40,11 +40,6 @@ outcome ask_to_delete(game& game) {
     return outcome::stayed;
 }
 
-void add_entry(game& game, const phrase& caption, picture image, button_action action, bool marked = false) {
-    add_button(game,
-               {.text = game.texts(caption), .image = image, .show_present = marked, .action = std::move(action)});
-}
-
 } // namespace
 
 void build_main_menu(game& game) {
@@ -54,8 +49,8 @@ void build_main_menu(game& game) {
 
     const savefile save = game.save_io.open_savefile(game.party.user);
     add_button(game, continue_button(game, save));
-    add_entry(game, str_level_select, picture::level_select, go_to(game, room_id::world_select),
-              bonus_level_waits(save, single_player));
+    add_entry(game, str_level_select, picture::level_select, go_to(game, room_id::world_select)).show_present =
+        bonus_level_waits(save, single_player);
     if (device_has_mp(game.host))
         add_entry(game, str_multiplayer, picture::multiplayer, go_to(game, room_id::mp_setup));
     add_entry(game, str_model_viewer, picture::model_viewer, go_to(game, room_id::model_select));

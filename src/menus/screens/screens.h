@@ -15,5 +15,16 @@ void build_world_select(game& game);
 void build_level_select(game& game);
 void build_stats(game& game);
 void build_about(game& game);
+void build_settings(game& game);
+void build_settings_audio(game& game);
+void build_settings_display(game& game);
+void build_settings_controls(game& game);
+void build_settings_game(game& game);
+void build_view_controls(game& game);
+void build_touch_customize(game& game);
+void build_mp_setup(game& game);
+void build_mp_keyboard(game& game);
+void build_model_select(game& game);
+void build_model_viewer(game& game);
 
 } // namespace fobby

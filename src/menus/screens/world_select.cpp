@@ -10,7 +10,7 @@
 namespace fobby {
 namespace {
 
-constexpr grid column{.top = 168, .cell = {440, 80}};
+constexpr grid column{.top = 168, .cell = layout::row_size};
 
 struct season {
     phrase name;

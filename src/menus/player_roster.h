@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace fobby {
+
+/// Tells which device each of the two players has claimed, and what to press to join or to leave.
+class player_roster final : public game_object {
+public:
+    /// `top` is on the design canvas.
+    player_roster(fobby::game& game, double top) : game_object(game), top(top) {}
+
+    void draw(const viewport& view) const override;
+
+private:
+    /// The picture of a key or of a pad's button.
+    struct control {
+        picture image;
+        int frame;
+    };
+
+    void draw_player(int number, int first_line) const;
+    void draw_prompt(int line, const phrase& prompt, control to_press) const;
+    void draw_line(int line, std::string_view text, const font& face = fnt_medium) const;
+    vec2 start_of(int line) const;
+
+    double top;
+};
+
+} // namespace fobby

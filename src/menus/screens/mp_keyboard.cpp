@@ -1,0 +1,55 @@
+#include "core/room_change.h"
+#include "core/strings.h"
+#include "menus/layout.h"
+#include "menus/menu.h"
+#include "menus/menu_text.h"
+#include "menus/screens/screens.h"
+
+namespace fobby {
+namespace {
+
+constexpr vec2 explanation_at{layout::centre.x, 140};
+constexpr double explanation_width = 500;
+constexpr std::string_view room_for_heading = "###";
+constexpr grid bottom_rows{.top = layout::bottom_row - layout::button_size.y - layout::gap};
+
+outcome leave_with(game& game, device_code first, device_code second, const button_action& leave) {
+    game.party.gp_1 = first;
+    game.party.gp_2 = second;
+    return leave();
+}
+
+/// Each player's heading goes in the empty line above their keys, wherever the wrapping has put that.
+void add_explanation(game& game) {
+    const std::string text = game.texts(str_keyboard_only_mp);
+    menu_text& block = add_text(game, {.at = explanation_at, .text_width = explanation_width});
+    std::size_t place = 0;
+    for (const int number : {1, 2}) {
+        place = text.find(room_for_heading, place) + room_for_heading.size();
+        block.text = text.substr(0, place - 1) + " ";
+        add_text(game, {.text = game.texts(str_player_num, number),
+                        .at = explanation_at + vec2(0, block.size().y),
+                        .text_width = explanation_width,
+                        .anchor_bottom = true,
+                        .bold = true});
+    }
+    block.text = text;
+}
+
+} // namespace
+
+void build_mp_keyboard(game& game) {
+    game.party.two_player = true;
+    game.make<menu>(game.texts(str_keyboard_only), picture::multiplayer);
+    add_explanation(game);
+
+    const auto start = [&game] {
+        return leave_with(game, left_keyboard, right_keyboard, go_to(game, room_id::world_select));
+    };
+    const room_id came_from = game.host.platform.supports_pads ? room_id::mp_setup : room_id::main_menu;
+    add_entry(game, str_start, picture::start, start).box = bottom_rows[0];
+    add_back_button(game,
+                    [&game, came_from] { return leave_with(game, no_device, no_device, go_back_to(game, came_from)); });
+}
+
+} // namespace fobby
