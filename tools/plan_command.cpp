@@ -15,12 +15,13 @@ constexpr double surroundings = 40;
 constexpr double longest_stride = 24; // any more in one frame is a teleporter's doing
 constexpr double out_of_sight = 10000;
 constexpr double start_radius = 7;
+constexpr double trail_width = 1.5;
 
 constexpr colour start_tint = rgb(0x1f5fff);
 constexpr colour camera_tint = rgb(0x7a2fd0);
 constexpr colour floor_edge_tint = rgb(0xd02020);
-constexpr std::array route_tints{rgb(0xe0202a), rgb(0x1668d8), rgb(0xd628b8),
-                                 rgb(0x00937d), rgb(0x8a5a00), rgb(0x555555)};
+constexpr std::array route_tints{rgb(0xe0202a), rgb(0x5c9df5), rgb(0xeea6e2),
+                                 rgb(0x9fdccf), rgb(0xe3cf9f), rgb(0xcccccc)};
 
 rectangle area_to_show(const game& game) {
     const vec2 eye = establishing_view(level_index_of(game.current_room)).eye;
@@ -69,13 +70,13 @@ void map_trail(map_sheet& sheet, const std::vector<vec3>& trail, colour tint, do
     }
 }
 
-/// The first route lies on top, and is the boldest.
+/// Each route is wider than the one that lies on it, so that both show where they go the same way.
 void map_routes(map_sheet& sheet, const std::vector<played_route>& played) {
     for (std::size_t number = played.size(); number-- > 0;) {
         const colour tint = route_tints.at(number % route_tints.size());
         const playthrough& outcome = played[number].outcome;
         for (const std::vector<vec3>& trail : outcome.trails) {
-            map_trail(sheet, trail, tint, number == 0 ? 2 : 1);
+            map_trail(sheet, trail, tint, trail_width * static_cast<double>(number + 1));
             if (!outcome.failure.empty() && !trail.empty()) sheet.cross(trail.back(), 12, tint);
         }
     }

@@ -9,7 +9,7 @@ namespace fobby {
 namespace {
 
 bool is_still_to_be_rendered(const picture_file& file) {
-    return file.name.starts_with("levels/") || file.name.starts_with("models/");
+    return file.name.starts_with("levels/");
 }
 
 TEST(assets, every_picture_loads) {
