@@ -62,7 +62,9 @@ void button::draw(const viewport& /*view*/) const {
     const look& style = current_look();
     const double s = game.display_metrics.s;
     const rectangle body = on_screen();
-    game.canvas.draw_rounded(body, mn_btn_roundness * s, style.border);
+    // With no caption to show the focus, the border takes the caption's colour.
+    const bool lit_border = text.empty() && highlighted && pause_allows();
+    game.canvas.draw_rounded(body, mn_btn_roundness * s, lit_border ? style.text : style.border);
     game.canvas.draw_rounded(body.grown(-style.border_size * s), mn_btn_roundness * s, {style.fill_1, style.fill_2});
     game.canvas.draw_picture(image, rectangle::at(body.corner() + picture_inset * s, vec2(picture_side() * s)),
                              {.alpha = is_locked() ? locked_alpha : 1});

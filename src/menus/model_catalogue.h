@@ -9,7 +9,7 @@ namespace fobby {
 struct exhibit {
     picture icon = picture::none;
     std::vector<miniature_part> parts{}; // seen first from the east
-    colour backdrop = rgb(0x4f7396);
+    colour backdrop = rgb(0x6289b0);
 };
 
 /// Has neither icon nor parts for an id that is no model's.

@@ -23,14 +23,26 @@ constexpr int outline_samples = 24;
 
 struct pose {
     model_id model = model_id::none;
-    double direction = 340; // from the model to the eye
-    double elevation = 18;
+    double direction = 350; // from the model to the eye
+    double elevation = 26;
 };
 
 /// Those that the usual pose does not flatter.
 constexpr auto own_poses = std::to_array<pose>({
-    {model_id::daisy, 340, 35},
-    {model_id::red_flower, 340, 35},
+    {model_id::fobby, 10, 10},
+    {model_id::fubbly, 350, 10},
+    {model_id::blue_flower, 340, 60},
+    {model_id::daisy, 20, 24},
+    {model_id::red_flower, 20, 24},
+    {model_id::big_tree, 320, 24},
+    {model_id::grass_wall, 0, 10},
+    {model_id::mushroom, 312, 20},
+    {model_id::tall_grass, 310, 45},
+    {model_id::rock, 340, 40},
+    {model_id::leaf_floating, 40, 45},
+    {model_id::big_rock, 310, 30},
+    {model_id::big_leaf_plant, 0, 22},
+    {model_id::orb, 310, 42},
 });
 
 pose pose_of(model_id model) {

@@ -87,7 +87,9 @@ void model_viewer::draw(const viewport& /*view*/) const {
                         camera_direction);
     const auto blended = render.with_alpha();
     for (const miniature_part& part : shown.parts) render.mesh_draw(part.shape, part.pose, part.options);
-    draw_fitted_text(game, hint_corner * game.display_metrics.s, game.texts(hint()), layout::widest_text, {});
+
+    const double s = game.display_metrics.s;
+    game.canvas.draw_text(hint_corner * s, game.texts(hint()), {.scale = s});
 }
 
 const phrase& model_viewer::hint() const {

@@ -1,4 +1,3 @@
-#include "core/room_change.h"
 #include "core/strings.h"
 #include "menus/layout.h"
 #include "menus/menu.h"
@@ -11,12 +10,14 @@ namespace {
 constexpr vec2 explanation_at{layout::centre.x, 140};
 constexpr double explanation_width = 500;
 constexpr std::string_view room_for_heading = "###";
-constexpr grid bottom_rows{.top = layout::bottom_row - layout::button_size.y - layout::gap};
+constexpr grid above_back{.top = layout::bottom_row - layout::button_size.y - layout::gap};
 
-outcome leave_with(game& game, device_code first, device_code second, const button_action& leave) {
-    game.party.gp_1 = first;
-    game.party.gp_2 = second;
-    return leave();
+button_action giving_devices(game& game, device_code first, device_code second, const button_action& leave) {
+    return [&game, first, second, leave] {
+        game.party.gp_1 = first;
+        game.party.gp_2 = second;
+        return leave();
+    };
 }
 
 /// Each player's heading goes in the empty line above their keys, wherever the wrapping has put that.
@@ -43,13 +44,10 @@ void build_mp_keyboard(game& game) {
     game.make<menu>(game.texts(str_keyboard_only), picture::multiplayer);
     add_explanation(game);
 
-    const auto start = [&game] {
-        return leave_with(game, left_keyboard, right_keyboard, go_to(game, room_id::world_select));
-    };
+    const button_action start = giving_devices(game, left_keyboard, right_keyboard, go_to(game, room_id::world_select));
+    add_entry(game, str_start, picture::start, start).box = above_back[0];
     const room_id came_from = game.host.platform.supports_pads ? room_id::mp_setup : room_id::main_menu;
-    add_entry(game, str_start, picture::start, start).box = bottom_rows[0];
-    add_back_button(game,
-                    [&game, came_from] { return leave_with(game, no_device, no_device, go_back_to(game, came_from)); });
+    add_back_button(game, giving_devices(game, no_device, no_device, go_back_to(game, came_from)));
 }
 
 } // namespace fobby

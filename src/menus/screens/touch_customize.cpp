@@ -13,7 +13,7 @@ namespace {
 
 // Clear of where the controls stand at first, on the narrowest screen too.
 constexpr double help_top = 124;
-constexpr double help_width = 640;
+constexpr double help_width = 600;
 
 outcome leave_after(game& game, void (*settle_layout)(fobby::game&)) {
     settle_layout(game);

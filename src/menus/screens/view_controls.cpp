@@ -11,7 +11,7 @@ namespace {
 constexpr double middle = 376;
 constexpr double section_pitch = 176;
 constexpr double heading_height = 28;
-constexpr double english_width = 500;
+constexpr double english_width = 540;
 constexpr double spanish_width = 600;
 
 struct section {
