@@ -1,12 +1,12 @@
 #include "gameplay/hidden_model.h"
 
 #include "core/draw_depth.h"
+#include "gameplay/bearing.h"
 
 namespace fobby {
 namespace {
 
 constexpr double tumble_tilt = 20;
-constexpr vec3 shine_sighted_from{-2.5, 0, 0};
 
 } // namespace
 
@@ -30,9 +30,7 @@ void hidden_model::draw(const viewport& view) const {
 }
 
 void hidden_model::draw_shine(vec3 eye) const {
-    const vec3 from = base() + shine_sighted_from;
-    const double elevation = degrees(std::atan2(eye.z - from.z, point_distance(from, eye)));
-    const transform facing = transform().turn_z(direction).turn_y(90 + elevation).turn_z(point_direction(from, eye));
+    const transform facing = transform().turn_z(direction).then(bearing::from_beside(base(), eye).facing());
     // It cuts through the miniature, whose far half must still show.
     game.render_state.mesh_draw(mesh_id::mod_shine, facing.move(base()), {.depth_write = false});
 }

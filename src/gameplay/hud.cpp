@@ -38,8 +38,6 @@ void hud::before_step() {
         tutorial.followed(hint::pause);
         pause_game(game);
     }
-    // A model found along with the last orb has a dialog, whose closing must not set play going again.
-    if (timer_stop) game.pause_state.pause = true;
     count_time();
     if (!game.pause_state.pause) tutorial.step();
 }

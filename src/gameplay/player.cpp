@@ -51,7 +51,7 @@ void player::timer_fired(int timer) {
     switch (timer) {
     case start_sweeping: can_deactivate = number == 1; break;
     case allow_jump_sound: can_play_jump_sound = true; break;
-    case fanfare: game.mixer.play(sound::snd_level_finish); break;
+    case fanfare: game.mixer.play_effect(sound::snd_level_finish); break;
     case blink:
         if (blink_direction == 0 && !jumping) blink_direction = 1;
         set_timer(blink, frames_to_next_blink(game.random) / game.frame_state.lag);

@@ -151,6 +151,8 @@ private:
 
     void meet(hidden_model& model) {
         if (std::abs(me.z + model_grasp - model.z) >= model_reach) return;
+        // Its dialog would close the other along with itself, even the only way out of a finished level.
+        if (game.room.exists<dialog>()) return;
         savefile save = game.save_io.open_savefile(game.party.user);
         const bool found_before = read_model_found(save, game.party.mode(), model.item);
         record_model_found(save, game.party.mode(), model.item);

@@ -88,10 +88,13 @@ void open_game_finished_dialog(game& game, std::function<void()> acknowledged) {
 }
 
 void open_hidden_model_dialog(game& game, bool found_before) {
+    // A model can be found along with the last orb, and play must not then start again under the banner.
+    const auto stay_paused = [&game] { game.pause_state.pause |= current_run(game).is_over; };
     open_dialog(game, {.purpose = dialog_purpose::hidden_model,
                        .title = game.texts(found_before ? str_not_new_model : str_new_model),
                        .text = game.texts(found_before ? str_not_new_model_collected : str_new_model_collected),
-                       .answers = {ok_answer(game)}});
+                       .answers = {ok_answer(game)},
+                       .on_close = stay_paused});
 }
 
 void pause_game(game& game) {

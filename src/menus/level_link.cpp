@@ -6,7 +6,7 @@ namespace fobby {
 
 run_figures current_run(const game& game) {
     const hud& level = *game.room.first<hud>();
-    return {level.jump_count, level.level_time, level.level_time_2};
+    return {level.jump_count, level.level_time, level.level_time_2, level.timer_stop};
 }
 
 void draw_hud_over_dialog(game& game, const viewport& view) {

@@ -10,6 +10,7 @@ struct run_figures {
     int jump_count = 0;
     double level_time = 0; // seconds on the stop watch
     double play_time = 0;  // seconds that count toward the save's total
+    bool is_over = false;  // the last orb is taken
 };
 
 run_figures current_run(const game& game);

@@ -2,7 +2,7 @@
 
 #include "core/draw_depth.h"
 #include "gameplay/ambient.h"
-#include "worlds/bearing.h"
+#include "gameplay/bearing.h"
 
 #include <algorithm>
 
@@ -56,9 +56,8 @@ void fire_fly::draw(const viewport& view) const {
 }
 
 void fire_fly::draw_glow(vec3 centre) const {
-    const bearing facing({x - 2.5, y, z}, game.render_state.cur_proj->eye);
-    game.render_state.mesh_draw(mesh_id::mod_fire_fly_glow,
-                                transform().turn_y(90 - facing.dip).turn_z(facing.turn).move(centre),
+    const transform facing = bearing::from_beside(base(), game.render_state.cur_proj->eye).facing();
+    game.render_state.mesh_draw(mesh_id::mod_fire_fly_glow, facing.move(centre),
                                 {.two_sided = true, .depth_write = false});
 }
 

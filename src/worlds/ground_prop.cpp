@@ -64,8 +64,15 @@ ground_prop::ground_prop(fobby::game& game, const placement& place, prop_kind ki
 
 void ground_prop::timer_fired(int /*timer*/) {
     settle_on_support<platform>();
-    if (traits.grows_on_trees) settle_on_support<big_tree>();
+    if (traits.grows_on_trees && !z_override) settle_on_trees();
     update_matrix();
+}
+
+/// By its foot and not its footprint, or one that grows among the roots would float beside the cut top.
+void ground_prop::settle_on_trees() {
+    for (const big_tree& tree : game.room.all<big_tree>()) {
+        if (tree.trunk_covers(position())) z = std::max(z, tree.top());
+    }
 }
 
 void ground_prop::step() {

@@ -32,6 +32,7 @@ protected:
     void give_way();
 
 private:
+    void settle_on_trees();
     bool is_trodden() const;
 
     const prop_traits& traits;

@@ -1,6 +1,6 @@
 #include "worlds/particles.h"
 
-#include "worlds/bearing.h"
+#include "gameplay/bearing.h"
 
 namespace fobby {
 namespace {
@@ -51,7 +51,7 @@ void rain_drop::draw(render_state& state) const {
                         transform().turn_z(yaw).scale(splat_range, splat_range, splat_height).move(at));
         return;
     }
-    const double turn = point_direction({at.x - 2.5, at.y}, state.cur_proj->eye);
+    const double turn = bearing::from_beside(at, state.cur_proj->eye).turn;
     state.mesh_draw(mesh_id::mod_rain_drop, transform().turn_z(90 + turn).scale(size, 0.75 * size, size).move(at));
 }
 

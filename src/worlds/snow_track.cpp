@@ -9,6 +9,8 @@
 namespace fobby {
 namespace {
 
+constexpr int settling_timer = 0;
+
 constexpr double print_scale = 0.45;
 constexpr footprint_shape print_shape = footprint_shape::centred(16 * print_scale, 16 * print_scale);
 constexpr colour print_colour{122, 158, 171};
@@ -25,7 +27,7 @@ constexpr double edge_margin = 8;
 snow_track::snow_track(fobby::game& game, const placement& place) : game_body(game, place, print_shape) {
     depth = draw_depth::decals;
     visible = false; // until it is known to lie on snow
-    set_timer(0, 1);
+    set_timer(settling_timer, 1);
 }
 
 void snow_track::timer_fired(int /*timer*/) {

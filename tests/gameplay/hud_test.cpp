@@ -65,6 +65,32 @@ TEST(hud, closes_a_pause_menu_under_which_the_last_orb_arrives) {
     EXPECT_TRUE(play.shows(dialog_purpose::level_end));
 }
 
+TEST(hud, stays_paused_when_a_model_that_came_with_the_last_orb_is_put_away) {
+    for (const key closer : {key::enter, key::p}) {
+        playground play({.things = "hidden_model = [{ x = 1100, y = 1100, z = 10 }]"});
+        take_last_orb(play);
+        ASSERT_TRUE(play.shows(dialog_purpose::hidden_model));
+        play.run(10);
+
+        play.press(key::space);
+        play.hold(closer, 2);
+        ASSERT_TRUE(play.run_until([&] { return !play.shows(dialog_purpose::hidden_model); }, 5));
+        EXPECT_TRUE(play.game.pause_state.pause);
+        play.run(75);
+        EXPECT_TRUE(play.shows(dialog_purpose::level_end));
+        EXPECT_EQ(play.level().jump_count, 0);
+    }
+}
+
+TEST(hud, a_model_under_a_player_who_finished_in_the_air_does_not_cover_the_last_dialog) {
+    playground play({.things = "hidden_model = [{ x = 400, y = 400, z = 10 }]", .z = 200});
+    play.level().count_orb(play.hero());
+    play.run(80);
+    EXPECT_EQ(play.hero().z, 0);
+    EXPECT_TRUE(play.shows(dialog_purpose::level_end));
+    EXPECT_EQ(play.game.room.count<dialog>(), 1);
+}
+
 TEST(hud, splits_the_screen_during_play_and_gives_both_saves_the_records) {
     playground play({.players = 2});
     play.game.party.p2_save = 2;
@@ -93,6 +119,21 @@ TEST(hud, announces_the_end_of_the_game_once) {
     play.tap(key::enter);
     finish(play);
     EXPECT_TRUE(play.shows(dialog_purpose::level_end));
+}
+
+TEST(hud, announces_the_end_of_the_game_in_one_dialog_if_it_is_new_to_either_save) {
+    for (const int finished_before : {0, 1, 2}) {
+        playground play({.level = 32, .players = 2});
+        play.game.party.p2_save = 2;
+        if (finished_before != 0) {
+            savefile save = play.game.save_io.open_savefile(finished_before);
+            record_finish(save, 2, 31, 50, 50);
+            play.game.save_io.close_savefile(save);
+        }
+        finish(play);
+        EXPECT_TRUE(play.shows(dialog_purpose::game_finished)) << finished_before;
+        EXPECT_EQ(play.game.room.count<dialog>(), 1) << finished_before;
+    }
 }
 
 TEST(hud, pauses_for_a_suspended_window_and_warns_of_lost_devices) {

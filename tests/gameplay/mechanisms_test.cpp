@@ -106,16 +106,17 @@ TEST(moving_platform, two_that_meet_both_turn_and_so_does_one_that_meets_a_playe
 }
 
 TEST(moving_platform, takes_a_flower_and_its_stem_along_and_waits_out_a_pause) {
-    playground play({R"(
-        moving_platform = [{ x = 300, y = 200, scale = 2, my_speed = 2 }]
-        bouncy_flower = [{ x = 316, y = 216 }])"});
-    play.run(20);
-    play.game.pause_state.pause = true;
-    play.run(20);
+    for (const std::string kind : {"bouncy_flower", "daisy"}) {
+        playground play({kind + " = [{ x = 316, y = 216 }]\n" +
+                         "moving_platform = [{ x = 300, y = 200, scale = 2, my_speed = 2 }]"});
+        play.run(20);
+        play.game.pause_state.pause = true;
+        play.run(20);
 
-    EXPECT_EQ(play.the<moving_platform>().x, 340);
-    EXPECT_EQ(play.the<bouncy_flower>().base(), vec3(356, 216, 16));
-    EXPECT_EQ(play.the<flower_stem>().base(), vec3(356, 216, 16));
+        EXPECT_EQ(play.the<moving_platform>().x, 340);
+        EXPECT_EQ(play.the<flower>().base(), vec3(356, 216, 16)) << kind;
+        EXPECT_EQ(play.the<flower_stem>().base(), vec3(356, 216, 16)) << kind;
+    }
 }
 
 TEST(crumbling_rock, bursts_into_chunks_and_forms_again_after_three_and_a_half_seconds) {

@@ -112,5 +112,21 @@ TEST_F(touch, a_double_tap_sends_a_control_home_if_its_place_is_free) {
     EXPECT_EQ(layout.controls, touch_layout().controls);
 }
 
+TEST_F(touch, the_lift_that_ends_a_drag_is_neither_half_of_a_double_tap) {
+    enter(room_id::touch_customize);
+    const control_layout& jump = game.preferences.touch_layout[action::jump];
+    const auto tap_jump = [&] {
+        for (const bool down : {true, false}) finger(on(action::jump), down);
+    };
+    tap_jump();
+    drag(action::jump, {130, 690});
+    EXPECT_LT(jump.xp, 10);
+
+    run(30);
+    drag(action::jump, {120, 690});
+    tap_jump();
+    EXPECT_LT(jump.xp, 10);
+}
+
 } // namespace
 } // namespace fobby

@@ -72,10 +72,11 @@ TEST(ground_props, settle_on_the_highest_support_that_their_kind_knows) {
     playground play({.things = R"(
         platform = [{ x = 100, y = 100, scale = 4, z2 = 20 }]
         big_tree = [{ x = 130, y = 130, scale = 2, height = 30 }]
-        mushroom = [{ x = 130, y = 130 }]
+        mushroom = [{ x = 130, y = 130 }, { x = 144, y = 144 }]
         small_rock = [{ x = 130, y = 130 }]
         tall_grass = [{ x = 130, y = 130, z = 5, z_override = true }])"});
     EXPECT_EQ(play.game.room.first<mushroom>()->z, 50);
+    EXPECT_EQ(play.the<mushroom>(1).z, 20) << "in a corner of the tree's footprint, beside the round trunk";
     EXPECT_EQ(play.game.room.first<small_rock>()->z, 20);
     EXPECT_EQ(play.game.room.first<tall_grass>()->z, 5);
 }

@@ -1,8 +1,5 @@
 #include "gameplay/mechanisms/bouncy_flower.h"
 
-#include "gameplay/mechanisms/moving_platform.h"
-#include "gameplay/solids/platform.h"
-
 namespace fobby {
 namespace {
 
@@ -12,11 +9,6 @@ constexpr std::array shakes{0.2, -0.2, 0.15, -0.15, 0.1, -0.1, -0.05, 0.0};
 
 bouncy_flower::bouncy_flower(fobby::game& game, const placement& place)
     : flower(game, place, swept::when_anything_moves), wobble(shakes.size()) {}
-
-void bouncy_flower::timer_fired(int /*timer*/) {
-    settle_on_support<platform, moving_platform>();
-    make_stem();
-}
 
 void bouncy_flower::advance_timeline() {
     wobble.paused = game.pause_state.pause;

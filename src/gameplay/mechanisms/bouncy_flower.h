@@ -10,7 +10,6 @@ class bouncy_flower final : public flower {
 public:
     bouncy_flower(fobby::game& game, const placement& place);
 
-    void timer_fired(int timer) override;
     void advance_timeline() override;
     void step() override;
     void draw(const viewport& view) const override;

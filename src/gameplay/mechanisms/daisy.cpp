@@ -1,7 +1,6 @@
 #include "gameplay/mechanisms/daisy.h"
 
 #include "gameplay/player.h"
-#include "gameplay/solids/platform.h"
 
 namespace fobby {
 namespace {
@@ -16,11 +15,6 @@ constexpr double time_tilting = 8;
 } // namespace
 
 daisy::daisy(fobby::game& game, const placement& place) : flower(game, place, swept::when_cameras_move) {}
-
-void daisy::timer_fired(int /*timer*/) {
-    settle_on_support<platform>();
-    make_stem();
-}
 
 void daisy::step() {
     if (game.pause_state.pause) return;

@@ -13,7 +13,6 @@ public:
 
     daisy(fobby::game& game, const placement& place);
 
-    void timer_fired(int timer) override;
     void step() override;
     void draw(const viewport& view) const override;
 

@@ -1,6 +1,8 @@
 #include "gameplay/mechanisms/flower.h"
 
 #include "gameplay/mechanisms/flower_stem.h"
+#include "gameplay/mechanisms/moving_platform.h"
+#include "gameplay/solids/platform.h"
 
 namespace fobby {
 namespace {
@@ -33,7 +35,9 @@ void flower::room_start() {
     }
 }
 
-void flower::make_stem() {
+/// It settles before it has a stem, which never rises: one left on the ground would stay behind, unseen and solid.
+void flower::timer_fired(int /*timer*/) {
+    settle_on_support<platform, moving_platform>();
     game.make<flower_stem>(base(), top() - solid_stem_drop);
 }
 

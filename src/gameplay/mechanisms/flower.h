@@ -14,6 +14,7 @@ public:
     flower(fobby::game& game, const placement& place, swept when);
 
     void room_start() override;
+    void timer_fired(int timer) override;
     void after_step() override { ride_moving_platform(); }
 
     double top() const { return z + height; }
@@ -27,7 +28,6 @@ protected:
         mesh_id see_through;
     };
 
-    void make_stem();
     void draw_flower(const viewport& view, head_meshes head, const transform& pose,
                      const draw_options& head_options = {}) const;
 

@@ -17,10 +17,10 @@ constexpr double bob_speed = 0.25; // per 1/30 s
 } // namespace
 
 leaf_parachute::leaf_parachute(fobby::game& game, const placement& place)
-    : world_object(game, place, footprint_shape::centred(24, 24), swept::when_cameras_move),
-      rotation{game.random.between(-widest_sway, widest_sway)}, extra_z{
-                                                                    game.random.between(-highest_bob, highest_bob)} {
+    : world_object(game, place, footprint_shape::centred(24, 24), swept::when_cameras_move) {
     z = usual_height;
+    rotation.value = game.random.between(-widest_sway, widest_sway);
+    extra_z.value = game.random.between(-highest_bob, highest_bob);
 }
 
 void leaf_parachute::take() {

@@ -17,6 +17,10 @@ public:
     void draw(const viewport& view) const override;
 
     double top() const { return z + height; }
+    /// The trunk is round, and leaves the corners of its footprint empty.
+    bool trunk_covers(vec2 point) const {
+        return point_distance({}, (point - position()) / plan_rectangle().size()) < 0.5;
+    }
 
     double height = 32;
     bool gray = false;
