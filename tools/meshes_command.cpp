@@ -74,7 +74,6 @@ void draw_cell(game& game, const measured_mesh& shape, const mesh& uploaded, vec
     vec2 next = corner + vec2(0, name_height);
     for (const side& from : sides) {
         state.begin_viewport({0, rectangle::at(next, vec2(view_side))});
-        state.set_3d_mode(true);
         state.look_through(view_of(shape, from), 0);
         const auto blended = state.with_alpha();
         state.mesh_draw(uploaded, {});

@@ -10,11 +10,6 @@
 #include <utility>
 
 namespace fobby {
-namespace {
-
-constexpr int neutral_picture = 555;
-
-} // namespace
 
 application::application(host& machine) : game(machine) {
     game.make<room_fade>();
@@ -35,7 +30,7 @@ void application::draw() {
     game.host.renderer().begin_frame({
         .screen = display.size(),
         .surface = display.frame_surface,
-        .picture_code = fog_shader_available(game.host) ? game.preferences.picture_code() : neutral_picture,
+        .picture_code = fog_shader_available(game.host) ? game.preferences.picture_code() : neutral_picture_code,
         .background = game.render_state.background,
     });
     for (const viewport& view : display.viewports()) {

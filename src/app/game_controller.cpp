@@ -8,12 +8,10 @@
 #include "menus/focus.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace fobby {
 namespace {
 
-constexpr double steps_per_second = 30;
 constexpr double least_lag = 0.5;
 constexpr double most_lag = 2;
 constexpr int threshold_interval = 30; // frames
@@ -57,13 +55,13 @@ void game_controller::start_settings() {
     const auto last_used = static_cast<int>(temp.clamped("Main", "Last_Used_Save", 0, 0, save_slot_count));
     if (last_used != 0) load_settings(game, last_used);
     settings.touch_layout = {}; // comes with choosing a save
-    if (settings.loaded_fullscreen) set_timer(apply_window_mode, 1);
 }
 
 void game_controller::room_start() {
     game.level_look.announce(game.level_look.current());
     game.frame_state.in_menu_room = room_is_menu(game.current_room);
     game.frame_state.hud_exists = game.room.exists<hud>();
+    built_with_touch = game.input_state.has_touch;
     game.host.set_frame_cap(game.preferences.max_fps);
 }
 
@@ -90,20 +88,14 @@ void game_controller::before_step() {
     sample_devices();
 }
 
-void game_controller::timer_fired(int timer) {
-    preferences& settings = game.preferences;
-    if (timer == apply_window_mode && settings.loaded_fullscreen) {
-        settings.fullscreen = *std::exchange(settings.loaded_fullscreen, std::nullopt);
-        game.host.window().set_fullscreen(settings.fullscreen);
-    }
-    if (timer == pad_thresholds) {
-        set_pad_thresholds(game);
-        set_timer(pad_thresholds, threshold_interval);
-    }
+void game_controller::timer_fired(int /*timer*/) {
+    set_pad_thresholds(game);
+    set_timer(pad_thresholds, threshold_interval);
 }
 
 void game_controller::step() {
     watch_pointer();
+    apply_loaded_fullscreen(game);
     follow_fullscreen(game);
     dispatch_navigation(game);
 }
@@ -124,12 +116,10 @@ void game_controller::watch_touch_screen() {
         input.android_has_touch = game.host.android().android_touch_screen();
         input.touch_or_mouse_was_used = game.host.android().android_touch_or_mouse();
     }
-    if (device_has_touchscreen(game.host, input) == input.has_touch) return;
-    input.has_touch = !input.has_touch;
-    // During a fade the screen is already on its way to being built anew, or left.
-    if (depends_on_touch_screen(game.current_room) && !game.pause_state.pause_for_transition) {
-        change_room(game, game.current_room);
-    }
+    input.has_touch = device_has_touchscreen(game.host, input);
+    const bool out_of_date = input.has_touch != built_with_touch && depends_on_touch_screen(game.current_room);
+    // Not during a fade, which may be taking the player somewhere else.
+    if (out_of_date && !game.pause_state.pause_for_transition) change_room(game, game.current_room);
 }
 
 void game_controller::sample_devices() {

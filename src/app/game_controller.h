@@ -19,7 +19,7 @@ public:
     void draw_over_screen() const override;
 
 private:
-    enum timer { apply_window_mode = 2, pad_thresholds = 3 };
+    enum timer { pad_thresholds };
 
     void start_devices();
     void start_settings();
@@ -32,6 +32,7 @@ private:
     void draw_pointer() const;
 
     pad_readiness pads_ready{};
+    bool built_with_touch = false; // what the current room was told of the touch screen
     vec2 old_mouse{};
     int new_room = 1; // pointer movements to ignore: a new room or window shifts a pointer that nobody moved
 };

@@ -90,8 +90,9 @@ void canvas::draw_text(vec2 anchor, std::string_view text, const text_style& sty
 void canvas::draw_outlined_text(vec2 anchor, std::string_view text, const text_style& style, double outline) {
     text_style shadow = style;
     shadow.tint = black;
-    for (int direction = 0; direction < 360; direction += 45)
+    for (int direction = 0; direction < 360; direction += 45) {
         draw_text(anchor + along(direction, outline), text, shadow);
+    }
     draw_text(anchor, text, style);
 }
 

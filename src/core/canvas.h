@@ -8,8 +8,7 @@
 
 namespace fobby {
 
-/// A face and its line box, in design units. Capitals sit a little below the middle of the box, and layouts allow for
-/// it.
+/// A face and its line box, in design units. Capitals sit a little below the middle, and layouts allow for that.
 struct font {
     typeface face;
     double line_height = 0;

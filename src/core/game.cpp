@@ -16,4 +16,12 @@ vec2 game::pointer_gui(int pointer) const {
     return display_metrics.from_window(host.devices.pointers.at(pointer).position);
 }
 
+switch_state game::pad_button(int slot, pad_control control) const {
+    return host.devices.pad(slot).button(pad_map.at(slot).*control);
+}
+
+double game::pad_axis(int slot, pad_control control) const {
+    return host.devices.pad(slot).axis(pad_map.at(slot).*control);
+}
+
 } // namespace fobby

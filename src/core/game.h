@@ -31,6 +31,8 @@ public:
     /// A pointer's position on the screen layer.
     vec2 pointer_gui(int pointer) const;
     const switch_state& pointer_touch(int pointer) const { return host.devices.pointers.at(pointer).touch; }
+    switch_state pad_button(int slot, pad_control control) const;
+    double pad_axis(int slot, pad_control control) const;
 
     fobby::host& host;
 

@@ -54,7 +54,7 @@ struct preferences {
     double effects_vol = 0.5;
 
     bool fullscreen = true;
-    std::optional<bool> loaded_fullscreen; // waits for the window to exist
+    std::optional<bool> loaded_fullscreen; // waits for the window to be shown
     int max_fps = 60;
     bool display_fps = false;
     double fov = 0;     // in steps of 3.5 degrees, -2 to 2
@@ -82,6 +82,7 @@ struct party {
     /// The suffix of a save's progress sections: 1 or 2.
     int mode() const { return two_player ? 2 : 1; }
     device_code device_of(int player_number) const { return player_number == 1 ? gp_1 : gp_2; }
+    bool shares_keyboard() const { return two_player && gp_1 == left_keyboard; }
     /// The slots that records and play time go to, player 1's first.
     std::vector<int> saves() const;
 
@@ -124,8 +125,11 @@ struct level_look {
     bool next_level_fog = false;
 };
 
+/// Amounts are written per step, whatever the frame rate.
+inline constexpr double steps_per_second = 30;
+
 struct frame_state {
-    double lag = 1; // the frame's time in units of 1/30 s, 0.5 to 2: amounts are written per 1/30 s and scaled by it
+    double lag = 1; // the frame's time in steps, 0.5 to 2
     bool is_odd_step = false;
     bool in_menu_room = true;
     bool dialog_exists = false;
@@ -140,6 +144,8 @@ struct pause_state {
 
 struct input_state {
     vec2 cursor() const { return {cursor_x, cursor_y}; }
+    /// Whether it was a finger that the player last used.
+    bool by_touch() const { return has_touch && show_touch && !key_nav; }
 
     double cursor_x = 0; // pointer 0 on the screen layer
     double cursor_y = 0;
@@ -191,6 +197,9 @@ struct pad_layout {
     pad_code map_axis_rh = pad_axis_rh;
     pad_code map_axis_rv = pad_axis_rv;
 };
+
+/// One of those controls, such as `&pad_layout::map_start`.
+using pad_control = pad_code pad_layout::*;
 
 using pad_map = std::array<pad_layout, input_devices::most_pads>;
 

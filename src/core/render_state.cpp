@@ -35,11 +35,6 @@ void render_state::set_viewing_player(vec3 feet, double floor) {
     adopt(now);
 }
 
-void render_state::set_3d_mode(bool on) {
-    in_3d = on;
-    set_alpha_mode(!on);
-}
-
 void render_state::set_fog_preset(fog_preset preset) {
     if (cur_proj && !now.fog_set) adopt({fog_for(preset), now.mode, now.alpha_allowed});
 }
@@ -83,7 +78,7 @@ void render_state::mesh_draw(const mesh& shape, const transform& where, const dr
                             {
                                 .blend = options.additive ? blending::additive : usual,
                                 .two_sided = options.two_sided,
-                                .depth_test = options.depth_test && in_3d,
+                                .depth_test = options.depth_test,
                                 .depth_write = options.depth_write,
                                 .tint = options.tint,
                                 .alpha = options.alpha,

@@ -59,17 +59,13 @@ public:
     /// Whose shadow the shaders lay on the ground.
     void set_viewing_player(vec3 feet, double floor);
 
-    /// On blends; off cuts out, so that a pixel is either opaque or not drawn.
-    void set_alpha_mode(bool on) { now.alpha_allowed = on; }
-    /// Off, nothing is hidden by what is nearer.
-    void set_3d_mode(bool on);
-
     /// A preset takes effect only from the off state, and only under a camera.
     void set_fog_preset(fog_preset preset);
     void set_fog_off();
     /// Switches on the fog of the level's look.
     void fog_setup() { set_fog_preset(preset_of(scene)); }
 
+    /// Blends. Outside this scope meshes are cut out: a pixel is either opaque or not drawn.
     scope with_alpha();
     scope with_draw_mode(draw_mode mode);
     scope with_fog(fog_preset preset);
@@ -97,7 +93,6 @@ private:
 
     rectangle port;
     bool flat = true;
-    bool in_3d = true;
     settings now;
     shader_params params;
 };

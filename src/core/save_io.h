@@ -36,7 +36,8 @@ public:
 
     /// Opens a slot, writes one key and closes it.
     bool savefile_write_number(int slot, std::string_view section, std::string_view name, double value);
-    bool remove(int slot) { return files.remove(save_file_name(slot)); }
+    /// A file that stays counts as a failed write.
+    bool remove(int slot) { return noted(!exists(slot) || files.remove(save_file_name(slot))); }
 
     /// True once in a run: after the first write that failed, so that the player can be told.
     bool take_first_failure();

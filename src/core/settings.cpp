@@ -3,6 +3,7 @@
 #include "core/capabilities.h"
 
 #include <cmath>
+#include <utility>
 
 namespace fobby {
 namespace {
@@ -146,6 +147,13 @@ void choose_language(game& game, bool spanish) {
     game.texts.is_spanish = spanish ? 1 : 0;
     tell_language(game);
     game.save_io.savefile_write_number(temp_slot, "Main", "Lang", game.texts.is_spanish);
+}
+
+void apply_loaded_fullscreen(game& game) {
+    const std::optional<bool> wanted = std::exchange(game.preferences.loaded_fullscreen, std::nullopt);
+    if (!wanted) return;
+    game.preferences.fullscreen = *wanted;
+    game.host.window().set_fullscreen(*wanted);
 }
 
 void follow_fullscreen(game& game) {

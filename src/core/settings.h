@@ -21,6 +21,8 @@ void reset_settings(game& game);
 void load_language(game& game);
 void choose_language(game& game, bool spanish);
 
+/// Gives the window the mode that was loaded before it was shown, if any was.
+void apply_loaded_fullscreen(game& game);
 /// Takes over a switch of the window's mode that was made from outside the game.
 void follow_fullscreen(game& game);
 

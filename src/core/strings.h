@@ -18,7 +18,7 @@ inline constexpr std::string_view str_spanish = "Español";
 // Title screen and language.
 inline constexpr phrase str_language{"Language/Idioma: English", "Idioma/Language: Español"};
 inline constexpr phrase str_start{"Start", "Empezar"};
-inline constexpr phrase str_about{"About & Credits", "Acerca de y créditos"};
+inline constexpr phrase str_about{"About & Credits", "Información y créditos"};
 inline constexpr phrase str_quit{"Quit Game", "Salir del juego"};
 inline constexpr phrase str_tv_remote_warning{"This game can be played with game controllers or keyboard/mouse.",
                                               "Este juego se puede jugar con controladores o teclado/ratón."};
@@ -46,14 +46,14 @@ inline constexpr phrase str_name_save_file_info{
     "Cree un nombre para su archivo guardado. Dejar en blanco para ningún nombre."};
 inline constexpr phrase str_space{"Space", "Espacio"};
 inline constexpr phrase str_finish{"Finish", "Terminar"};
-inline constexpr phrase str_rename_save{"Rename Save File", "Renombrar el archivo"};
+inline constexpr phrase str_rename_save{"Rename Save File", "Renombrar archivo"};
 inline constexpr phrase str_completion_single{"Progress: %%%", "Progreso: %%%"};
 inline constexpr phrase str_save_failed{"Unable to Save", "No se pudo guardar"};
 inline constexpr phrase str_save_failed_info{
-    "Your latest changes could not be saved. What was saved before is unharmed. Check that the disk has room and that "
-    "the save folder can be written to.",
-    "No se pudieron guardar los últimos cambios. Lo guardado antes sigue intacto. Comprueba que haya espacio en el "
-    "disco y que se pueda escribir en la carpeta de guardado."};
+    "Your latest changes could not be saved, but your earlier progress is safe. Check that the disk is not full and "
+    "that the save folder is not read-only.",
+    "No se pudieron guardar los últimos cambios, pero tu progreso anterior está a salvo. Comprueba que el disco no "
+    "esté lleno y que la carpeta de guardado no sea de solo lectura."};
 
 // Main menu.
 inline constexpr phrase str_main_menu{"Main Menu", "Menú principal"};
@@ -163,7 +163,7 @@ inline constexpr phrase str_camera_turn_speed{"Manual Camera Turn Speed: %%%",
 inline constexpr phrase str_mouse_cam{"Mouse Camera Control: %%", "Control de la cámara#del ratón: %%"};
 inline constexpr phrase str_on{"On", "Prendido"};
 inline constexpr phrase str_off{"Off", "Apagado"};
-inline constexpr phrase str_view_controls{"View Controls", "Ver los controles"};
+inline constexpr phrase str_view_controls{"View Controls", "Ver controles"};
 inline constexpr phrase str_customize_touch{"Customize Touch#Controls", "Personalizar#controles táctiles"};
 inline constexpr phrase str_customize_touch_tutorial{
     "Drag the in-game buttons to move them. Double-tap a button to reset it if its initial position is still free. "
@@ -174,8 +174,8 @@ inline constexpr phrase str_reset_defaults{"Reset Defaults", "Restablecer"};
 inline constexpr phrase str_save_changes{"Save Changes", "Guardar cambios"};
 inline constexpr phrase str_game_settings{"Game Settings", "Ajustes del juego"};
 inline constexpr phrase str_save_location{"Save File Location: %%", "Ubicación del archivo guardado: %%"};
-inline constexpr phrase str_export_save{"Export Save File", "Exportar el archivo"};
-inline constexpr phrase str_import_save{"Import Save File", "Importar el archivo"};
+inline constexpr phrase str_export_save{"Export Save File", "Exportar archivo"};
+inline constexpr phrase str_import_save{"Import Save File", "Importar archivo"};
 
 // Controls help.
 inline constexpr phrase str_keyboard{"Keyboard (Mouse Optional)", "Teclado (Ratón opcional)"};
@@ -348,10 +348,11 @@ inline constexpr phrase str_models_collected{"Models Collected:              %%/
 inline constexpr phrase str_title_music{"Audio", "Audio"};
 inline constexpr phrase str_sound_credits{
     "Music and sound effects by the Fobby Glade developers.#Instruments: FluidR3_GM by Frank Wen (MIT License).",
-    "Música y efectos de los desarrolladores de Fobby Glade.#Instrumentos: FluidR3_GM, de Frank Wen (licencia MIT)."};
+    "Música y efectos: los desarrolladores de Fobby Glade.#Instrumentos: FluidR3_GM, de Frank Wen (licencia MIT)."};
 inline constexpr phrase str_title_font{"Font", "Tipografía"};
-inline constexpr phrase str_font_credit{"Quicksand, by the Quicksand Project Authors#(SIL Open Font License 1.1).",
-                                        "Quicksand, de The Quicksand Project Authors#(SIL Open Font License 1.1)."};
+inline constexpr phrase str_font_credit{
+    "Quicksand, by the Quicksand Project Authors#(SIL Open Font License 1.1).",
+    "Quicksand, de los autores del proyecto Quicksand#(SIL Open Font License 1.1)."};
 inline constexpr phrase str_my_credit{"The Fobby Glade developers", "Los desarrolladores de Fobby Glade"};
 inline constexpr phrase str_title_my_credit{
     "Programming, 2D Artwork, 3D Modeling, Menu Design, Level Design, Gameplay Design, Audio Design, Concept, Testing, "

@@ -12,7 +12,6 @@
 namespace fobby {
 namespace {
 
-constexpr double steps_per_second = 30;
 constexpr double icon_spin = 2;
 constexpr double device_watch_period = 10; // frames
 

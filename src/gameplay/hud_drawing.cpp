@@ -48,7 +48,6 @@ void draw_level_time(game& game, const hud& level) {
 }
 
 void draw_touch_controls(const game& game) {
-    if (!game.input_state.show_touch) return;
     for (const in_game_input& control : game.room.all<in_game_input>()) control.draw_input();
 }
 

@@ -40,11 +40,10 @@ void player::read_pad_sticks() {
     if (game.input_state.gamepad_devices == 0) game.input_state.gamepad_mode = false;
     for (int slot = 0; slot < game.input_state.gamepad_devices; ++slot) {
         if (!is_correct_device(game.party, number, slot)) continue;
-        const pad_state& pad = game.host.devices.pad(slot);
-        const pad_layout& map = game.pad_map.at(slot);
-        const double right = pad.axis(map.map_axis_rh);
+        const vec2 left{game.pad_axis(slot, &pad_layout::map_axis_lh), game.pad_axis(slot, &pad_layout::map_axis_lv)};
+        const double right = game.pad_axis(slot, &pad_layout::map_axis_rh);
         // Under the leaf the right stick steers, and leaves the camera alone.
-        steer_by_stick({pad.axis(map.map_axis_lh), pad.axis(map.map_axis_lv)}, parachute_mode ? right : 0);
+        steer_by_stick(left, parachute_mode ? right : 0);
         if (!parachute_mode) turn_camera_by_stick(right);
     }
 }

@@ -171,7 +171,6 @@ void projection::fade_near_flowers() {
 void projection::draw(const viewport& view) const {
     if (view.index != index()) return;
     render_state& state = game.render_state;
-    state.set_3d_mode(true);
     state.look_through(view_from(view), camera_direction);
     state.set_viewing_player(my_player->feet() + vec3(0, 0, my_player->bob.z_hop), my_player->fall_to - shadow_depth);
     state.fog_setup();

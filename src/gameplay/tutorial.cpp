@@ -31,9 +31,8 @@ constexpr std::array<gesture, 2> gestures{{
 constexpr vec2 gesture_room{20, 20};
 
 hint first_hint(const game& game) {
-    const bool shared_keyboard = game.party.two_player && game.party.gp_1 == left_keyboard;
     switch (game.current_room) {
-    case room_id::level_1_1: return shared_keyboard ? hint::none : hint::walk;
+    case room_id::level_1_1: return game.party.shares_keyboard() ? hint::none : hint::walk;
     case room_id::level_2_3: return hint::push_block;
     case room_id::level_4_1: return hint::catch_leaf;
     default: return hint::none;
@@ -96,7 +95,7 @@ tutorial::controls tutorial::controls_of(int player_index) const {
     const input_state& input = game.input_state;
     const bool on_pad = game.party.two_player ? player_index == 1 || game.party.gp_1 >= 0 : input.gamepad_mode;
     if (on_pad) return controls::gamepad;
-    return input.has_touch && input.show_touch && !input.key_nav ? controls::touch : controls::keyboard;
+    return input.by_touch() ? controls::touch : controls::keyboard;
 }
 
 std::string tutorial::text_for(int player_index) const {

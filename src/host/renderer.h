@@ -27,10 +27,14 @@ public:
 
 using texture = std::unique_ptr<uploaded_texture>;
 
+/// Brightness, saturation and contrast that change nothing.
+inline constexpr int neutral_picture_code = 555;
+
 struct frame_setup {
-    vec2 screen{};          // the game screen: the units of viewports and of flat drawing
-    bool surface = false;   // drawn off screen first, then copied to the window
-    int picture_code = 555; // brightness x 100 + saturation x 10 + contrast; reaches every pixel exactly once
+    vec2 screen{};        // the game screen: the units of viewports and of flat drawing
+    bool surface = false; // drawn off screen first, then copied to the window
+    /// Brightness x 100 + saturation x 10 + contrast. It reaches every pixel exactly once.
+    int picture_code = neutral_picture_code;
     colour background = black;
 };
 

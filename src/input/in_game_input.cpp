@@ -70,9 +70,8 @@ void in_game_input::step() {
 }
 
 bool in_game_input::takes_touches() const {
-    const input_state& input = game.input_state;
     const bool alone_in_level = is_level(game.current_room) && !game.party.two_player;
-    return for_touch() && alone_in_level && input.has_touch && input.show_touch && !input.key_nav;
+    return for_touch() && alone_in_level && game.input_state.by_touch();
 }
 
 void in_game_input::handle_touches() {

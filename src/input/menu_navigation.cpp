@@ -12,8 +12,6 @@ constexpr double push_threshold = 0.455;
 constexpr double hold_threshold = 0.6;
 constexpr pad_code android_confirm = 39;
 
-using pad_control = pad_code pad_layout::*;
-
 struct direction {
     key arrow;
     key letter;
@@ -38,16 +36,22 @@ bool keys_show(const game& game, edge wanted, std::initializer_list<key> always,
     return devices.any_key(always, wanted) || (!game.input_state.editing_text && devices.any_key(typing, wanted));
 }
 
+/// A desktop keyboard may have keys of these names too, and there they mean something else.
+bool android_keys_released(const game& game, std::initializer_list<key> among) {
+    return is_android(game.host) && keys_show(game, edge::released, among);
+}
+
 bool pad_shows(const game& game, int slot, pad_control control, edge wanted) {
-    return shows(game.host.devices.pad(slot).button(game.pad_map[slot].*control), wanted);
+    return shows(game.pad_button(slot, control), wanted);
 }
 
 /// How far that way the further of the two sticks leans.
 double lean(const game& game, int slot, const direction& way) {
-    const pad_layout& layout = game.pad_map[slot];
-    const pad_state& pad = game.host.devices.pad(slot);
-    const auto stick = [&](pad_code x, pad_code y) { return pad.axis(x) * way.toward.x + pad.axis(y) * way.toward.y; };
-    return std::max(stick(layout.map_axis_lh, layout.map_axis_lv), stick(layout.map_axis_rh, layout.map_axis_rv));
+    const auto stick = [&](pad_control x, pad_control y) {
+        return game.pad_axis(slot, x) * way.toward.x + game.pad_axis(slot, y) * way.toward.y;
+    };
+    return std::max(stick(&pad_layout::map_axis_lh, &pad_layout::map_axis_lv),
+                    stick(&pad_layout::map_axis_rh, &pad_layout::map_axis_rv));
 }
 
 /// Whether one pad gives that edge of a direction. A stick has no edges, so its hold is remembered for its release.
@@ -175,18 +179,19 @@ bool navigate_act(const game& game) {
 }
 
 bool navigate_back(game& game) {
-    return keys_show(game, edge::released, {key::escape, key::system_back}, {key::backspace}) ||
-           select_released_or(game, &pad_layout::map_face2);
+    return keys_show(game, edge::released, {key::escape}, {key::backspace}) ||
+           android_keys_released(game, {key::system_back}) || select_released_or(game, &pad_layout::map_face2);
 }
 
 bool navigate_quit_game(const game& game) {
-    return keys_show(game, edge::released, {key::escape, key::backspace, key::system_back});
+    return keys_show(game, edge::released, {key::escape, key::backspace}) ||
+           android_keys_released(game, {key::system_back});
 }
 
 bool navigate_pause(game& game) {
     return select_released_or(game, &pad_layout::map_start) ||
-           keys_show(game, edge::released,
-                     {key::escape, key::backspace, key::pause, key::p, key::m, key::system_back, key::system_menu});
+           keys_show(game, edge::released, {key::escape, key::backspace, key::pause, key::p, key::m}) ||
+           android_keys_released(game, {key::system_back, key::system_menu});
 }
 
 bool navigate_key_mode(game& game) {

@@ -19,7 +19,7 @@ struct trigger {
     key_list whole;
     key_list left_half;
     key_list right_half;
-    std::initializer_list<pad_code pad_layout::*> pad_controls;
+    std::initializer_list<pad_control> pad_controls;
 };
 
 using enum key;
@@ -71,9 +71,7 @@ device_code ask_keyboard(game& game, const trigger& rule, int player_number) {
 
 device_code ask_pads(game& game, const trigger& rule, int player_number) {
     for (int slot = 0; slot < game.input_state.gamepad_devices; ++slot) {
-        const auto fires = [&](pad_code pad_layout::*control) {
-            return shows(game.host.devices.pad(slot).button(game.pad_map.at(slot).*control), rule.fires_when);
-        };
+        const auto fires = [&](pad_control control) { return shows(game.pad_button(slot, control), rule.fires_when); };
         if (is_correct_device(game.party, player_number, slot) && std::ranges::any_of(rule.pad_controls, fires)) {
             return slot;
         }
@@ -94,8 +92,7 @@ device_code ask_trigger(game& game, action wanted, int player_number) {
     if (rule == triggers.end()) return no_device;
 
     input_state& input = game.input_state;
-    const bool shared_keyboard = game.party.two_player && game.party.gp_1 == left_keyboard;
-    if (input.gamepad_devices == 0 || shared_keyboard) input.gamepad_mode = false;
+    if (input.gamepad_devices == 0 || game.party.shares_keyboard()) input.gamepad_mode = false;
 
     const device_code device = firing_device(game, *rule, player_number);
     if (device == no_device) return device;

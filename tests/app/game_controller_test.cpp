@@ -1,7 +1,7 @@
 #include "core/base64.h"
 #include "core/room_change.h"
 #include "core/settings.h"
-#include "scripted_game.h"
+#include "menus/menu_player.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +42,26 @@ TEST(game_controller, starts_with_the_last_used_settings_clamped_but_selects_no_
     EXPECT_TRUE(play.game.save_io.open_savefile(4).flag("Main", marker_key));
 }
 
-TEST(game_controller, a_window_mode_set_from_outside_is_saved) {
+TEST(game_controller, the_picture_settings_reach_the_frame_only_where_there_are_shaders) {
+    for (const auto& [shaders, code] : {std::pair(true, 903), {false, neutral_picture_code}}) {
+        scripted_game play({.platform = {.supports_shaders = shaders}},
+                           last_used("Brightness=9\nSaturation=0\nContrast=3\n"));
+        play.draw();
+        EXPECT_EQ(play.host.blind.frame.picture_code, code);
+    }
+}
+
+TEST(game_controller, leaving_fullscreen_from_outside_is_saved_once_no_dialog_is_open) {
     scripted_game play;
+    const auto stored = [&] { return play.game.save_io.open_savefile(2).flag("Settings", "Fullscreen", true); };
     play.enter(room_id::stats, 2);
+    display_text_dialog(play.game, "", "");
     play.host.screen.fullscreen = false;
+    play.run(5);
+    EXPECT_TRUE(stored());
+    dismiss_dialog(play.game);
     play.run();
-    EXPECT_FALSE(play.game.save_io.open_savefile(2).flag("Settings", "Fullscreen", true));
+    EXPECT_FALSE(stored());
     EXPECT_EQ(play.game.save_io.open_savefile(temp_slot).number("Main", "Last_Used_Save", 0), 2);
 }
 
@@ -65,6 +79,18 @@ TEST(game_controller, a_room_change_fades_holds_and_brings_the_announced_look_th
     EXPECT_EQ(game.level_look.current(), look::winter_night);
     EXPECT_EQ(game.progress.completed_levels_total, 1);
     EXPECT_EQ(play.host.frame_cap, 30);
+}
+
+TEST(game_controller, a_screen_follows_the_touch_screen_even_if_that_comes_as_it_fades_in) {
+    constexpr std::string_view customize = "Customize Touch#Controls";
+    menu_player play({.platform = {.code = platform_code::android}});
+    play.enter(room_id::settings_controls);
+    ASSERT_TRUE(play.find(customize));
+
+    play.host.extension.touch_screen = false;
+    ASSERT_TRUE(play.run_until([&] { return !play.find(customize); }));
+    play.host.extension.touch_screen = true;
+    EXPECT_TRUE(play.run_until([&] { return play.find(customize) != nullptr; }));
 }
 
 TEST(game_controller, the_first_two_pointer_moves_in_a_room_do_not_end_key_navigation) {

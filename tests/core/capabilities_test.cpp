@@ -32,6 +32,18 @@ TEST(capabilities, differ_by_platform) {
     EXPECT_EQ(answers({.code = universal_windows, .windows_touchscreen_available = true}), "xx----60");
 }
 
+TEST(capabilities, one_pointer_shows_at_most_and_on_a_desktop_it_is_the_games_own) {
+    for (const auto& [code, own] : {std::pair(platform_code::linux_desktop, true), {platform_code::ios, false}}) {
+        scripted_host host({.platform = {.code = code}});
+        input_state input;
+        for (const bool shown : {false, true}) {
+            set_cursor_visible(host, input, shown);
+            EXPECT_EQ(input.draw_cursor, shown && own);
+            EXPECT_EQ(host.screen.system_cursor, shown && !own);
+        }
+    }
+}
+
 TEST(capabilities, the_pad_scan_looks_past_empty_slots) {
     scripted_host host;
     input_state input;

@@ -72,6 +72,14 @@ TEST_F(save_io_test, a_file_that_could_not_be_read_is_never_written_over) {
     EXPECT_EQ(file(), bytes);
 }
 
+TEST_F(save_io_test, a_save_that_cannot_be_deleted_is_a_failure_to_tell) {
+    ASSERT_TRUE(write_something());
+    store.writes_fail = true;
+    EXPECT_TRUE(saves.remove(2)) << "there is no such save";
+    EXPECT_FALSE(saves.remove(1));
+    EXPECT_TRUE(saves.take_first_failure());
+}
+
 TEST_F(save_io_test, only_the_first_failed_write_is_told) {
     EXPECT_TRUE(write_something());
     EXPECT_FALSE(saves.take_first_failure());

@@ -97,7 +97,6 @@ void terrain::catch_up() {
 }
 
 int terrain::frames_in(double seconds) const {
-    constexpr double steps_per_second = 30;
     return static_cast<int>(std::lround(seconds * steps_per_second / lag()));
 }
 

@@ -57,7 +57,6 @@ snapshot photograph(studio& set, model_id model) {
     const vec3 towards_eye{along(from.direction, cos_degrees(from.elevation)), sin_degrees(from.elevation)};
     return set.shot(frame_size, black, [&](const viewport& /*view*/) {
         render_state& state = set.game.render_state;
-        state.set_3d_mode(true);
         state.look_through({.eye = towards_eye * eye_distance, .view_angle = view_angle}, 0);
         const auto blended = state.with_alpha();
         for (const miniature_part& part : parts) state.mesh_draw(part.shape, part.pose, part.options);

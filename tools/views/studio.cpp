@@ -28,7 +28,6 @@ public:
 
     void draw(const viewport& view) const override {
         render_state& state = game.render_state;
-        state.set_3d_mode(true);
         state.look_through({.eye = from.eye,
                             .target = from.target,
                             .aspect = view.port.width() / view.port.height(),

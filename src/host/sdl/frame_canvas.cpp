@@ -7,7 +7,6 @@
 namespace fobby {
 namespace {
 
-constexpr int neutral_picture_code = 555;
 constexpr float neutral_setting = 5;
 
 pixel_area rounded(const rectangle& area) {

@@ -62,9 +62,8 @@ void model_viewer::step() {
 double model_viewer::turn_by_sticks() const {
     int pushes = 0;
     for (int slot = 0; slot < game.input_state.gamepad_devices; ++slot) {
-        const pad_state& pad = game.host.devices.pad(slot);
-        const pad_layout& layout = game.pad_map[slot];
-        const auto [least, most] = std::minmax({pad.axis(layout.map_axis_lh), pad.axis(layout.map_axis_rh)});
+        const auto [least, most] =
+            std::minmax({game.pad_axis(slot, &pad_layout::map_axis_lh), game.pad_axis(slot, &pad_layout::map_axis_rh)});
         pushes += most > stick_threshold ? 1 : least < -stick_threshold ? -1 : 0;
     }
     return pushes * stick_turn * game.frame_state.lag;
@@ -79,7 +78,6 @@ double model_viewer::turn_by_dragging() {
 
 void model_viewer::draw(const viewport& /*view*/) const {
     render_state& render = game.render_state;
-    render.set_3d_mode(true);
     render.look_through({.eye = {along(camera_direction, -cam_distance), cam_z},
                          .view_angle = game.preferences.view_angle(),
                          .aspect = game.display_metrics.ratio,
@@ -95,8 +93,7 @@ void model_viewer::draw(const viewport& /*view*/) const {
 const phrase& model_viewer::hint() const {
     const input_state& input = game.input_state;
     if (input.gamepad_mode) return str_model_viewer_cons_gamepad;
-    const bool by_touch = input.has_touch && input.show_touch && !input.key_nav;
-    return by_touch ? str_model_viewer_cons_touch : str_model_viewer_cons_keyboard;
+    return input.by_touch() ? str_model_viewer_cons_touch : str_model_viewer_cons_keyboard;
 }
 
 } // namespace

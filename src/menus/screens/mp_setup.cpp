@@ -30,10 +30,9 @@ void join_or_leave(device_code& side, device_code device) {
 void poll_pads(game& game) {
     party& players = game.party;
     for (int slot = 0; slot < game.input_state.gamepad_devices; ++slot) {
-        const pad_state& pad = game.host.devices.pad(slot);
-        if (players.gp_2 != slot && pad.button(game.pad_map[slot].map_face3).released()) {
+        if (players.gp_2 != slot && game.pad_button(slot, &pad_layout::map_face3).released()) {
             join_or_leave(players.gp_1, slot);
-        } else if (players.gp_1 != slot && pad.button(game.pad_map[slot].map_face4).released()) {
+        } else if (players.gp_1 != slot && game.pad_button(slot, &pad_layout::map_face4).released()) {
             join_or_leave(players.gp_2, slot);
         }
     }

@@ -28,7 +28,7 @@ outcome leave(game& game) {
     const party& players = game.party;
     std::vector<int>& stack = game.menu_memory.last_button_index;
     // The way here led through the keyboard-only screen, which the way back leaves out.
-    if (players.two_player && players.gp_1 == left_keyboard && !stack.empty()) stack.pop_back();
+    if (players.shares_keyboard() && !stack.empty()) stack.pop_back();
     change_room(game, players.two_player ? room_id::mp_setup : room_id::main_menu);
     return outcome::went_back;
 }
