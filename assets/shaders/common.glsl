@@ -4,29 +4,15 @@
 in vec3 v_world;
 in vec4 v_colour;
 in vec2 v_uv;
+flat in vec3 v_light;
+flat in vec3 v_sky_light;
 
 uniform sampler2D u_texture;
-uniform mat4 u_params;
 uniform float u_cut_out;  // 1 when a pixel is either opaque or dropped
 uniform float u_additive; // 1 when a pixel is light added to the picture
 
 out vec4 o_colour;
 
-#define FOG_COLOUR u_params[0].rgb
-#define FOG_START u_params[1].x
-#define FOG_STEEPNESS u_params[1].y
-#define DAYLIGHT u_params[1].z
-#define NIGHT u_params[1].w
-#define CAMERA u_params[2].xyz
-#define MOONLIT u_params[0].w
-#define SHADOWED u_params[2].w
-#define PLAYER u_params[3].xyz
-#define PLAYER_FLOOR u_params[3].w
-
-const vec3 moonlight = vec3(0.72, 0.80, 0.98);
-const vec3 to_sun = vec3(0.42, 0.56, 0.71);
-const vec3 facing_away = vec3(0.74, 0.77, 0.86);
-const vec3 facing_sun = vec3(1.07, 1.06, 1.02);
 const vec3 under_leaves = vec3(0.83, 0.88, 0.93);
 const vec3 in_the_open = vec3(1.06, 1.04, 0.98);
 const vec3 shadow_near = vec3(0.40, 0.42, 0.50);
@@ -57,13 +43,7 @@ vec3 player_shadow() {
     float radius = mix(shadow_radius_near, shadow_radius_far, height);
     float cover = 1.0 - smoothstep(0.35, 1.0, dot(to_player.xy, to_player.xy) / (radius * radius));
     float under_feet = step(PLAYER_FLOOR, v_world.z) * step(-shadow_headroom, to_player.z);
-    return mix(vec3(1.0), mix(shadow_near, shadow_far, height), cover * under_feet * SHADOWED);
-}
-
-// Meshes have no normals, so a facet's own slope says how it lies to the sun. It tells one side of a block from the next.
-vec3 facet_light() {
-    vec3 normal = normalize(cross(dFdy(v_world), dFdx(v_world)));
-    return mix(facing_away, facing_sun, 0.5 + 0.5 * dot(normal, to_sun));
+    return mix(vec3(1.0), mix(shadow_near, shadow_far, height), cover * under_feet);
 }
 
 // A sine's shape between -1 and 1, for much less work.
@@ -81,8 +61,7 @@ vec3 dapple() {
 }
 
 vec4 lit(vec4 colour) {
-    vec3 light = mix(vec3(1.0), facet_light() * dapple(), SHADOWED);
-    return vec4(colour.rgb * light * mix(vec3(1.0), moonlight, MOONLIT) * player_shadow(), colour.a);
+    return vec4(colour.rgb * v_light * mix(vec3(1.0), dapple() * player_shadow(), SHADOWED), colour.a);
 }
 
 // 0 where the fog starts, 1 where it ends.

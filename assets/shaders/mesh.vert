@@ -3,6 +3,7 @@
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_colour;
 layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec3 a_normal;
 
 uniform mat4 u_view_projection;
 uniform mat4 u_model;
@@ -11,11 +12,39 @@ uniform vec4 u_tint;
 out vec3 v_world;
 out vec4 v_colour;
 out vec2 v_uv;
+flat out vec3 v_light;
+flat out vec3 v_sky_light;
+
+const vec3 moonlight = vec3(0.72, 0.80, 0.98);
+const vec3 facing_away = vec3(0.74, 0.77, 0.86);
+const vec3 facing_sun = vec3(1.07, 1.06, 1.02);
+
+// The normal of the side that the camera sees. Cofactors, unlike an inverse, survive a shape being pressed flat.
+vec3 seen_normal(vec3 world) {
+    mat3 m = mat3(u_model);
+    vec3 normal = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * a_normal);
+    return faceforward(normal, world - CAMERA, normal);
+}
+
+// How a facet lies to the sun is what tells one side of a block from the next.
+vec3 facet_light(vec3 world) {
+    vec3 sunlight = mix(facing_away, facing_sun, 0.5 + 0.5 * dot(seen_normal(world), to_sun));
+    return mix(vec3(1.0), sunlight, SHADOWED) * mix(vec3(1.0), moonlight, MOONLIT);
+}
+
+// A thin haze starts too far off to set the mood, so the light takes its colour: gold at sunset, grey in the rain.
+vec3 sky_light() {
+    vec3 hue = FOG_COLOUR / max(max(FOG_COLOUR.r, FOG_COLOUR.g), max(FOG_COLOUR.b, 0.001));
+    float share = 0.33 * SHADOWED * (1.0 - DAYLIGHT) * (1.0 - NIGHT);
+    return mix(vec3(1.0), 0.55 * hue + 0.75 * FOG_COLOUR, share);
+}
 
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_world = world.xyz;
     v_colour = a_colour * u_tint;
     v_uv = a_uv;
+    v_light = facet_light(world.xyz);
+    v_sky_light = sky_light();
     gl_Position = u_view_projection * world;
 }

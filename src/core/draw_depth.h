@@ -1,14 +1,18 @@
 #pragma once
 
-/// The drawing order of a room, deepest first. Whatever is half transparent comes after what may lie behind it.
+/// The drawing order of a room, deepest first. What is opaque goes from near to far, so that little is shaded only
+/// to be covered. Whatever is half transparent comes after what may lie behind it.
 namespace fobby::draw_depth {
 
 enum : int {
     sky = 400,
     camera = 300,
-    floor = 200,
     menu = 100,
     opaque = 0, // where every instance starts
+    dirt = -2,
+    walls = -3,
+    tree_walls = -4,
+    floor = -5,
     players = -10,
     decals = -20,
     orbs = -25,     // their shadows may fall on a decal

@@ -16,7 +16,7 @@ constexpr int layer_count = 8;
 // The sweep knows only upright rectangles, so it leaves a turned patch alone.
 dirt::dirt(fobby::game& game, const placement& place)
     : world_object(game, place, patch, place.angle == 0 ? swept::when_cameras_move : swept::never, sweep_test::block) {
-    depth = draw_depth::floor - 1; // before any shadow that falls on it
+    depth = draw_depth::dirt;
 }
 
 void dirt::room_start() {

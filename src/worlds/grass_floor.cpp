@@ -32,11 +32,10 @@ void grass_floor::build_meshes() {
 }
 
 void grass_floor::draw_by_night(vec3 eye) const {
-    game.render_state.mesh_draw(night_ground, {});
-    if (eye.z >= grass_out_of_sight) return;
     // In whole periods of its texture, so that the grass never slides.
     const auto snapped = [](double along_axis) { return std::floor(along_axis / texture_period) * texture_period; };
-    draw_ground(transform().move(snapped(eye.x), snapped(eye.y), 0));
+    if (eye.z < grass_out_of_sight) draw_ground(transform().move(snapped(eye.x), snapped(eye.y), 0));
+    game.render_state.mesh_draw(night_ground, {});
 }
 
 } // namespace fobby

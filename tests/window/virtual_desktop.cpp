@@ -2,7 +2,7 @@
 
 #include "host/sdl/folder_store.h"
 
-#include <regex>
+#include <sstream>
 
 namespace fobby {
 
@@ -11,9 +11,10 @@ bool virtual_desktop::start() {
     server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-screen", "0", screen,
                                             "-fbdir", folder.path});
     const auto has_told_its_number = [&] {
-        const std::string told = server->output();
-        std::smatch line;
-        if (std::regex_search(told, line, std::regex("(^|\n)([0-9]+)\n"))) display = ":" + line.str(2);
+        std::istringstream told(server->output());
+        for (std::string line; std::getline(told, line) && !told.eof();) {
+            if (!line.empty() && line.find_first_not_of("0123456789") == line.npos) display = ":" + line;
+        }
         return !display.empty() || server->has_ended();
     };
     if (!eventually(has_told_its_number) || display.empty()) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/draw_depth.h"
 #include "gameplay/solids/segment_wall.h"
 
 namespace fobby {
@@ -7,8 +8,9 @@ namespace fobby {
 /// A wall of bark.
 class tree_wall final : public segment_wall {
 public:
-    tree_wall(fobby::game& game, const placement& place)
-        : segment_wall(game, place, footprint_shape::centred(64, 12)) {}
+    tree_wall(fobby::game& game, const placement& place) : segment_wall(game, place, footprint_shape::centred(64, 12)) {
+        depth = draw_depth::tree_walls;
+    }
 
     void room_start() override {
         for (int place = 0; place < x_scale; ++place) add_segment(place, transform().scale(1, thickening, 1));

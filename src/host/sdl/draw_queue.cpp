@@ -54,11 +54,13 @@ void reverse_winding(std::span<gl_vertex> corners) {
 
 draw_queue::draw_queue(const asset_folder& assets) : shaders(assets) {
     const auto& [ground, picture, glyphs] = samplers;
-    set_up_sampler(ground, GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
+    // The ground fills half the screen, and blending two mipmaps doubles what a software renderer pays for it.
+    const bool has_card = !is_software_renderer();
+    set_up_sampler(ground, has_card ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
     set_up_sampler(picture, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
     set_up_sampler(glyphs, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glSamplerParameterf(picture, GL_TEXTURE_LOD_BIAS, picture_sharpening);
-    if (!is_software_renderer() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+    if (has_card && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
         glSamplerParameterf(ground, GL_TEXTURE_MAX_ANISOTROPY_EXT, ground_anisotropy);
 }
 
@@ -87,6 +89,7 @@ void draw_queue::draw_buffer(const draw_state& state, const vertex_buffer& buffe
 
 void draw_queue::flush() {
     if (waiting.empty()) return;
+    find_normals(waiting);
     stream.fill(waiting, GL_STREAM_DRAW);
     submit(waiting_state, stream, {});
     waiting.clear();

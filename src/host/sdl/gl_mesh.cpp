@@ -46,6 +46,7 @@ gl_mesh::gl_mesh(const mesh_data& data)
     : corners(triangle_list_of(data)), bounds(bounds_of(corners)),
       is_opaque(std::ranges::all_of(corners, [](const gl_vertex& each) { return each.tint.a == full_level; })) {
     if (corners.size() <= most_batched_corners) return;
+    find_normals(corners);
     buffer.emplace().fill(corners, GL_STATIC_DRAW);
     corners = std::vector<gl_vertex>();
 }

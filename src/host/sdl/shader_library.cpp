@@ -47,7 +47,8 @@ void send_uniform(GLint location, const glm::mat4& value) {
 }
 
 shader_library::shader_library(const asset_folder& assets)
-    : vertex_source(read_source(assets, "mesh.vert")), common_source(read_source(assets, "common.glsl")) {
+    : vertex_source(read_source(assets, "scene.glsl") + read_source(assets, "mesh.vert")),
+      common_source(read_source(assets, "scene.glsl") + read_source(assets, "common.glsl")) {
     std::ranges::transform(fragment_files, fragment_sources.begin(),
                            [&](const char* file) { return read_source(assets, file); });
 }

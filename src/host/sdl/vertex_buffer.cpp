@@ -1,5 +1,7 @@
 #include "host/sdl/vertex_buffer.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -23,12 +25,22 @@ gl_vertex to_gl_vertex(const vertex& corner) {
     return {corner.position, to_rgba(corner.tint, corner.alpha), corner.uv};
 }
 
+void find_normals(std::span<gl_vertex> corners) {
+    for (std::size_t first = 0; first + 2 < corners.size(); first += 3) {
+        gl_vertex& a = corners[first];
+        gl_vertex& b = corners[first + 1];
+        gl_vertex& c = corners[first + 2];
+        a.normal = b.normal = c.normal = glm::cross(b.position - a.position, c.position - a.position);
+    }
+}
+
 vertex_buffer::vertex_buffer() {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, storage);
     describe_attribute(0, 3, GL_FLOAT, offsetof(gl_vertex, position));
     describe_attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(gl_vertex, tint));
     describe_attribute(2, 2, GL_FLOAT, offsetof(gl_vertex, uv));
+    describe_attribute(3, 3, GL_FLOAT, offsetof(gl_vertex, normal));
 }
 
 void vertex_buffer::fill(std::span<const gl_vertex> corners, GLenum usage) {

@@ -21,9 +21,13 @@ struct gl_vertex {
     glm::vec3 position;
     rgba tint;
     glm::vec2 uv;
+    glm::vec3 normal{}; ///< of its triangle, at any length
 };
 
 gl_vertex to_gl_vertex(const vertex& corner);
+
+/// Gives the corners of a list of triangles their normals.
+void find_normals(std::span<gl_vertex> corners);
 
 /// A list of triangles in OpenGL's keeping.
 class vertex_buffer {
