@@ -81,6 +81,23 @@ TEST_F(level_flow, a_run_given_up_counts_as_time_played) {
     EXPECT_NEAR(complation(game.save_io.open_savefile(1), 1).play_time, 2, 0.2);
 }
 
+TEST_F(level_flow, only_an_answer_ends_the_finished_game_and_its_last_level_has_no_next) {
+    stand_in(room_id::level_4_8);
+    play.finish_levels(regular_level_count - 1);
+    play.enter(room_id::main_menu);
+    play.keys({key::enter, key::enter});
+    take_last_orb(50, 200);
+    play.keys({key::escape});
+    EXPECT_EQ(play.dialog_title(), "Game Finished!");
+    play.keys({key::enter});
+    EXPECT_EQ(play.focus(), "Replay Level");
+
+    play.keys({key::right, key::enter});
+    EXPECT_EQ(play.focus(), "32. Not Over Yet");
+    play.keys({key::escape, key::escape});
+    EXPECT_EQ(play.focus(), "Level Select") << "Continue led here, and is now locked";
+}
+
 TEST_F(level_flow, eight_challenges_open_a_bonus_level_which_is_marked_until_it_is_tried) {
     stand_in(room_id::level_b_1);
     play.finish_levels(5, true);
