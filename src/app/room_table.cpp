@@ -5,46 +5,35 @@
 #include "worlds/level_builder.h"
 
 namespace fobby {
-namespace {
-
-struct screen_entry {
-    room_id id;
-    void (*build)(game&);
-};
-
-constexpr auto screens = std::to_array<screen_entry>({
-    {room_id::company_logo, build_company_logo},
-    {room_id::title_screen, build_title_screen},
-    {room_id::profile_select, build_profile_select},
-    {room_id::main_menu, build_main_menu},
-    {room_id::world_select, build_world_select},
-    {room_id::level_select_1, build_level_select},
-    {room_id::level_select_2, build_level_select},
-    {room_id::level_select_3, build_level_select},
-    {room_id::level_select_4, build_level_select},
-    {room_id::level_select_bonus, build_level_select},
-    {room_id::about, build_about},
-    {room_id::stats, build_stats},
-    {room_id::name_save_file, build_name_save_file},
-    {room_id::settings, build_settings},
-    {room_id::settings_audio, build_settings_audio},
-    {room_id::settings_display, build_settings_display},
-    {room_id::settings_controls, build_settings_controls},
-    {room_id::settings_game, build_settings_game},
-    {room_id::view_controls, build_view_controls},
-    {room_id::touch_customize, build_touch_customize},
-    {room_id::mp_setup, build_mp_setup},
-    {room_id::mp_keyboard, build_mp_keyboard},
-    {room_id::model_select, build_model_select},
-    {room_id::model_viewer, build_model_viewer},
-});
-
-} // namespace
 
 void build_room(game& game) {
-    if (is_level(game.current_room)) return build_level(game);
-    const auto* screen = std::ranges::find(screens, game.current_room, &screen_entry::id);
-    if (screen != screens.end()) screen->build(game);
+    switch (game.current_room) {
+    case room_id::company_logo: return build_company_logo(game);
+    case room_id::title_screen: return build_title_screen(game);
+    case room_id::profile_select: return build_profile_select(game);
+    case room_id::main_menu: return build_main_menu(game);
+    case room_id::world_select: return build_world_select(game);
+    case room_id::level_select_1:
+    case room_id::level_select_2:
+    case room_id::level_select_3:
+    case room_id::level_select_4:
+    case room_id::level_select_bonus: return build_level_select(game);
+    case room_id::settings: return build_settings(game);
+    case room_id::settings_audio: return build_settings_audio(game);
+    case room_id::settings_display: return build_settings_display(game);
+    case room_id::settings_controls: return build_settings_controls(game);
+    case room_id::settings_game: return build_settings_game(game);
+    case room_id::view_controls: return build_view_controls(game);
+    case room_id::about: return build_about(game);
+    case room_id::stats: return build_stats(game);
+    case room_id::mp_keyboard: return build_mp_keyboard(game);
+    case room_id::mp_setup: return build_mp_setup(game);
+    case room_id::touch_customize: return build_touch_customize(game);
+    case room_id::name_save_file: return build_name_save_file(game);
+    case room_id::model_select: return build_model_select(game);
+    case room_id::model_viewer: return build_model_viewer(game);
+    default: return build_level(game);
+    }
 }
 
 } // namespace fobby
