@@ -262,7 +262,7 @@ inline constexpr phrase str_paused{"Paused", "Pausa"};
 inline constexpr phrase str_current_jumps{"Current Jumps: %%", "Saltos actuales: %%"};
 inline constexpr phrase str_resume{"Resume", "Reanudar"};
 inline constexpr phrase str_restart{"Restart Level", "Reiniciar nivel"};
-inline constexpr phrase str_quit_level{"Quit Level", "Salir del nivel"};
+inline constexpr phrase str_quit_level{"Quit Level", "Salir"};
 inline constexpr phrase str_level_complete{"Level %% Complete", "Nivel %% completo"};
 inline constexpr phrase str_level_completed{"", "¡Nivel completado!"}; // a picture in English
 inline constexpr phrase str_level_time{"Time: %%", "Tiempo: %%"};
@@ -271,7 +271,7 @@ inline constexpr phrase str_level_time_new{"Time: %% (New)", "Tiempo: %% (Nuevo)
 inline constexpr phrase str_level_jumps_new{"Jumps: %% (New)", "Jumps: %% (Nuevo)"};
 inline constexpr phrase str_next_level{"Next Level", "Siguiente nivel"};
 inline constexpr phrase str_replay{"Replay Level", "Repetir nivel"};
-inline constexpr phrase str_quit_to_menu{"Quit to Menu", "Salir al menú"};
+inline constexpr phrase str_quit_to_menu{"Quit to Menu", "Salir"};
 inline constexpr phrase str_game_finish_title{"Game Finished!", "¡Juego completado!"};
 inline constexpr phrase str_game_finish{
     "Congratulations you finished Fobby Glade! Thanks for playing! You can go back and complete any remaining Least "

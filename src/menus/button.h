@@ -104,6 +104,7 @@ private:
 
     const look& current_look() const;
     double picture_side() const;
+    void draw_menu_button(const look& style) const;
     void draw_arrows(const look& style) const;
     void draw_captions(const look& style) const;
     void draw_bar() const;

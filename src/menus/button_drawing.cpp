@@ -14,6 +14,7 @@ constexpr double locked_alpha = 0.5;
 constexpr double picture_inset = mn_btn_border_size + 1;
 constexpr double picture_gap = 6;
 constexpr double text_inset = 4;
+constexpr double text_clearance = 8; // a long caption shrinks before it comes nearer to the border
 constexpr double bar_inset = 5;
 constexpr double bar_height = 5;
 
@@ -59,17 +60,7 @@ const button::look& button::current_look() const {
 }
 
 void button::draw(const viewport& /*view*/) const {
-    const look& style = current_look();
-    const double s = game.display_metrics.s;
-    const rectangle body = on_screen();
-    // With no caption to show the focus, the border takes the caption's colour.
-    const bool lit_border = text.empty() && highlighted && pause_allows();
-    game.canvas.draw_rounded(body, mn_btn_roundness * s, lit_border ? style.text : style.border);
-    game.canvas.draw_rounded(body.grown(-style.border_size * s), mn_btn_roundness * s, {style.fill_1, style.fill_2});
-    game.canvas.draw_picture(image, rectangle::at(body.corner() + picture_inset * s, vec2(picture_side() * s)),
-                             {.alpha = is_locked() ? locked_alpha : 1});
-    draw_captions(style);
-    if (has_arrows()) draw_arrows(style);
+    draw_menu_button(current_look());
     if (draw_marks) draw_marks(*this);
     if (bar) draw_bar();
     if (show_present && game.frame_state.dialog_exists) draw_present();
@@ -82,6 +73,19 @@ void button::draw_after(const viewport& /*view*/) const {
 
 double button::picture_side() const {
     return image == picture::none ? 0 : box.height() - 2 * picture_inset;
+}
+
+void button::draw_menu_button(const look& style) const {
+    const double s = game.display_metrics.s;
+    const rectangle body = on_screen();
+    // With no caption to show the focus, the border takes the caption's colour.
+    const bool lit_border = text.empty() && highlighted && pause_allows();
+    game.canvas.draw_rounded(body, mn_btn_roundness * s, lit_border ? style.text : style.border);
+    game.canvas.draw_rounded(body.grown(-style.border_size * s), mn_btn_roundness * s, {style.fill_1, style.fill_2});
+    game.canvas.draw_picture(image, rectangle::at(body.corner() + picture_inset * s, vec2(picture_side() * s)),
+                             {.alpha = is_locked() ? locked_alpha : 1});
+    draw_captions(style);
+    if (has_arrows()) draw_arrows(style);
 }
 
 void button::draw_arrows(const look& style) const {
@@ -105,10 +109,10 @@ void button::draw_captions(const look& style) const {
     const double margin = style.border_size + text_inset;
     const double left = box.x1 + margin + (image == picture::none ? 0 : picture_side() + picture_gap);
     const double right = box.x2 - margin - marks_width;
-    const double x = center_text ? (left + right) / 2 : left;
+    const double x = center_text ? box.centre().x + picture_side() / 2 : left;
     const auto draw_line = [&](const std::string& words, const font& face, double below_middle) {
         const vec2 anchor{x, box.centre().y + below_middle + (bar ? raised_for_bar : 0)};
-        draw_fitted_text(game, game.display_metrics.from_canvas(anchor), words, right - left,
+        draw_fitted_text(game, game.display_metrics.from_canvas(anchor), words, right - left - text_clearance,
                          {.font = face,
                           .across = center_text ? halign::centre : halign::left,
                           .down = valign::middle,

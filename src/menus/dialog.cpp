@@ -46,7 +46,8 @@ dialog::dialog(fobby::game& game, dialog_description description)
     depth = draw_depth::dialog;
     calc_dialog_sizes();
     pause_the_rest();
-    create_dialog_buttons();
+    const int first_index = game.room.instance_count() + 1; // well clear of the screen's own focus order
+    for (int place = 0; place < std::ssize(answers); ++place) create_dialog_button(place, first_index);
     highlight_dialog_button(game);
 }
 
@@ -73,22 +74,18 @@ void dialog::pause_the_rest() {
     }
 }
 
-void dialog::create_dialog_buttons() {
+void dialog::create_dialog_button(int place, int first_index) {
     const int count = static_cast<int>(answers.size());
     const double top = layout::centre.y + dialog_height / 2 - answer_margin - answer_size.y;
-    const grid row{.top = top, .columns = count, .cell = answer_size};
-    const int first = game.room.instance_count() + 1; // well clear of the screen's own focus order
-    for (int place = 0; place < count; ++place) {
-        const auto beside = [&](int step) { return first + (place + step + count) % count; };
-        add_button(game, {.text = answers[place].caption,
-                          .box = row[place],
-                          .index = first + place,
-                          .go = {beside(-1), beside(1), neighbours::blocked, neighbours::blocked},
-                          .pressed_by = answers[place].pressed_by,
-                          .center_text = true,
-                          .for_dialog = true,
-                          .action = answers[place].action});
-    }
+    const auto beside = [&](int step) { return first_index + (place + step + count) % count; };
+    add_button(game, {.text = answers[place].caption,
+                      .box = grid{.top = top, .columns = count, .cell = answer_size}[place],
+                      .index = first_index + place,
+                      .go = {beside(-1), beside(1), neighbours::blocked, neighbours::blocked},
+                      .pressed_by = answers[place].pressed_by,
+                      .center_text = true,
+                      .for_dialog = true,
+                      .action = answers[place].action});
 }
 
 void dialog::destroyed() {
@@ -123,9 +120,8 @@ void dialog::draw_title() const {
     draw_fitted_text(game, at(0, title_height / 2), title, room, title_style);
 }
 
-dialog& display_text_dialog(game& game, std::string title, std::string text, picture image) {
-    return open_dialog(
-        game, {.title = std::move(title), .text = std::move(text), .image = image, .answers = {ok_answer(game)}});
+dialog& display_text_dialog(game& game, std::string title, std::string text) {
+    return open_dialog(game, {.title = std::move(title), .text = std::move(text), .answers = {ok_answer(game)}});
 }
 
 dialog_answer ok_answer(game& game) {

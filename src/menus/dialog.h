@@ -44,7 +44,7 @@ public:
 private:
     void calc_dialog_sizes();
     void pause_the_rest();
-    void create_dialog_buttons();
+    void create_dialog_button(int place, int first_index);
     void draw_panel() const;
     void draw_title() const;
 };
@@ -54,7 +54,7 @@ inline dialog& open_dialog(game& game, dialog_description description) {
 }
 
 /// With the one answer "OK".
-dialog& display_text_dialog(game& game, std::string title, std::string text, picture image = picture::none);
+dialog& display_text_dialog(game& game, std::string title, std::string text);
 
 // These only close the dialog, and the back input gives them.
 dialog_answer ok_answer(game& game);

@@ -22,7 +22,7 @@ void pass_focus(button& from, button& to) {
 }
 
 /// Passes over disabled buttons and wraps around. A gap in the numbering ends it, which keeps it inside a dialog.
-void move_by_order(game& game, button& from, int step) {
+void ui_item_select(game& game, button& from, int step) {
     const int count = game.room.count<button>();
     const int last = step == upward ? 1 : count;
     const int first = step == upward ? count : 1;
@@ -37,7 +37,7 @@ void move_by_order(game& game, button& from, int step) {
 
 void move_vertically(game& game, button& from, int neighbour, int step) {
     button* named = button_at(game, neighbour);
-    if (neighbour == neighbours::by_order || (named && named->disabled)) return move_by_order(game, from, step);
+    if (neighbour == neighbours::by_order || (named && named->disabled)) return ui_item_select(game, from, step);
     if (named) pass_focus(from, *named);
 }
 
@@ -63,7 +63,7 @@ struct navigation_move {
 /// Only the first that fires in a frame counts, and those after it are not even asked.
 constexpr std::array<navigation_move, 10> moves{{
     {navigate_up, [](game& game, button& item) { move_vertically(game, item, item.go.up, upward); }},
-    {navigate_prev, [](game& game, button& item) { move_by_order(game, item, upward); }},
+    {navigate_prev, [](game& game, button& item) { ui_item_select(game, item, upward); }},
     {navigate_left, [](game& game, button& item) { move_sideways(game, item, item.go.left); }},
     {navigate_right, [](game& game, button& item) { move_sideways(game, item, item.go.right); }},
     {navigate_left_held, [](game&, button& item) { hold_arrow(item, item.left_arrow); }},
@@ -73,7 +73,7 @@ constexpr std::array<navigation_move, 10> moves{{
     {navigate_right_released,
      [](game&, button& item) { release_arrow(item, item.right_arrow, &button::activate_right_arrow); }},
     {navigate_down, [](game& game, button& item) { move_vertically(game, item, item.go.down, downward); }},
-    {navigate_next, [](game& game, button& item) { move_by_order(game, item, downward); }},
+    {navigate_next, [](game& game, button& item) { ui_item_select(game, item, downward); }},
 }};
 
 void move_focus(game& game) {

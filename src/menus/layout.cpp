@@ -3,18 +3,22 @@
 #include "core/strings.h"
 
 namespace fobby {
+namespace {
 
-rectangle grid::operator[](int place) const {
-    const vec2 pitch = cell + gap;
-    const vec2 first{middle - (columns * pitch.x - gap) / 2, top};
-    return rectangle::at(first + pitch * vec2(place % columns, place / columns), cell);
-}
-
+/// For the button with this index among `count` in two columns, which have a Back button below them.
 neighbours two_column_neighbours(int index, int count) {
     const int back = count + 1;
     const int other_column = index % 2 == 1 ? index + 1 : index - 1;
     const int beside = other_column <= count ? other_column : neighbours::blocked;
     return {.left = beside, .right = beside, .up = index > 2 ? index - 2 : back, .down = std::min(index + 2, back)};
+}
+
+} // namespace
+
+rectangle grid::operator[](int place) const {
+    const vec2 pitch = cell + gap;
+    const vec2 first{middle - (columns * pitch.x - gap) / 2, top};
+    return rectangle::at(first + pitch * vec2(place % columns, place / columns), cell);
 }
 
 void arrange_in_two_columns(game& game, const grid& cells) {

@@ -30,9 +30,6 @@ struct grid {
     double middle = layout::centre.x;
 };
 
-/// For the button with this index among `count` in two columns, which have a Back button below them.
-neighbours two_column_neighbours(int index, int count);
-
 /// Puts the buttons made so far into these cells, with their neighbours.
 void arrange_in_two_columns(game& game, const grid& cells);
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int lines_per_player = 4;
 constexpr double line_spacing = text_style().line_spacing;
-constexpr double widest_line = 680;
 
 constexpr vec2 control_size{24, 24};
 constexpr double control_middle = 20; // below the top of its line
@@ -27,6 +26,13 @@ std::string clean_controller_name(const pad_state& pad) {
 }
 
 } // namespace
+
+/// The last line is the longest, and is centred.
+player_roster::player_roster(fobby::game& game, double top) : game_object(game) {
+    const vec2 last_line = game.canvas.text_size(game.texts(str_play_keyboard_only), {});
+    lines = rectangle::at({layout::centre.x - last_line.x / 2, top},
+                          last_line + vec2(0, 2 * lines_per_player * line_spacing));
+}
 
 void player_roster::draw(const viewport& /*view*/) const {
     draw_player(1, 0);
@@ -62,14 +68,12 @@ void player_roster::draw_prompt(int line, const phrase& prompt, control to_press
 }
 
 void player_roster::draw_line(int line, std::string_view text, const font& face) const {
-    draw_fitted_text(game, game.display_metrics.from_canvas(start_of(line)), text, widest_line,
+    draw_fitted_text(game, game.display_metrics.from_canvas(start_of(line)), text, lines.width(),
                      {.font = face, .tint = theme::mn_title_color});
 }
 
-/// The last line is the longest, and is centred.
 vec2 player_roster::start_of(int line) const {
-    const double width = game.canvas.text_size(game.texts(str_play_keyboard_only), {}).x;
-    return {layout::centre.x - width / 2, top + line * line_spacing};
+    return lines.corner() + vec2(0, line * line_spacing);
 }
 
 } // namespace fobby

@@ -8,7 +8,10 @@ namespace fobby {
 class player_roster final : public game_object {
 public:
     /// `top` is on the design canvas.
-    player_roster(fobby::game& game, double top) : game_object(game), top(top) {}
+    player_roster(fobby::game& game, double top);
+
+    /// What its lines take up of the design canvas.
+    const rectangle& page() const { return lines; }
 
     void draw(const viewport& view) const override;
 
@@ -24,7 +27,7 @@ private:
     void draw_line(int line, std::string_view text, const font& face = fnt_medium) const;
     vec2 start_of(int line) const;
 
-    double top;
+    rectangle lines;
 };
 
 } // namespace fobby

@@ -17,11 +17,11 @@ constexpr int continue_index = 1;
 constexpr int single_player = 1;
 
 button_description continue_button(game& game, const ini_document& save) {
-    const int level = read_progress(save, single_player).completed_levels_total;
-    return {.text = game.texts(level == 0 ? str_start_level_one : str_continue),
+    const int levels_finished = read_progress(save, single_player).completed_levels_total;
+    return {.text = game.texts(levels_finished == 0 ? str_start_level_one : str_continue),
             .image = picture::start,
-            .disabled = level >= regular_level_count,
-            .action = [&game, level] { return continue_at(game, level, continue_index); }};
+            .disabled = levels_finished >= regular_level_count,
+            .action = [&game, levels_finished] { return continue_at(game, levels_finished, continue_index); }};
 }
 
 outcome delete_save(game& game) {
@@ -51,8 +51,9 @@ void build_main_menu(game& game) {
     add_button(game, continue_button(game, save));
     add_entry(game, str_level_select, picture::level_select, go_to(game, room_id::world_select)).show_present =
         bonus_level_waits(save, single_player);
-    if (device_has_mp(game.host))
+    if (device_has_mp(game.host)) {
         add_entry(game, str_multiplayer, picture::multiplayer, go_to(game, room_id::mp_setup));
+    }
     add_entry(game, str_model_viewer, picture::model_viewer, go_to(game, room_id::model_select));
     add_entry(game, str_stats, picture::stats, go_to(game, room_id::stats));
     add_entry(game, str_settings, picture::settings, go_to(game, room_id::settings));

@@ -1,13 +1,14 @@
 #include "core/strings.h"
 #include "menus/layout.h"
 #include "menus/menu.h"
+#include "menus/menu_panel.h"
 #include "menus/menu_text.h"
 #include "menus/screens/screens.h"
 
 namespace fobby {
 namespace {
 
-constexpr vec2 explanation_at{layout::centre.x, 140};
+constexpr vec2 explanation_at{layout::centre.x, 144};
 constexpr double explanation_width = 500;
 constexpr std::string_view room_for_heading = "###";
 constexpr grid above_back{.top = layout::bottom_row - layout::button_size.y - layout::gap};
@@ -35,6 +36,8 @@ void add_explanation(game& game) {
                         .bold = true});
     }
     block.text = text;
+    game.make<menu_panel>(
+        rectangle::at(explanation_at - vec2(explanation_width / 2, 0), {explanation_width, block.size().y}));
 }
 
 } // namespace

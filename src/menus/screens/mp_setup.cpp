@@ -6,14 +6,15 @@
 #include "menus/focus.h"
 #include "menus/layout.h"
 #include "menus/menu.h"
+#include "menus/menu_panel.h"
 #include "menus/player_roster.h"
 #include "menus/screens/screens.h"
 
 namespace fobby {
 namespace {
 
-constexpr double roster_top = 140;
-constexpr grid column{.top = 440, .cell = layout::row_size};
+constexpr double roster_top = 144;
+constexpr grid column{.top = 448, .cell = layout::row_size};
 
 void drop_unplugged_pads(game& game) {
     for (device_code* device : {&game.party.gp_1, &game.party.gp_2}) {
@@ -144,7 +145,7 @@ void build_mp_setup(game& game) {
     }
 
     const menu& heading = game.make<menu>(game.texts(str_player_setup), picture::multiplayer);
-    game.make<player_roster>(roster_top);
+    game.make<menu_panel>(game.make<player_roster>(roster_top).page());
     add_start_button(game);
     add_save_button(game, heading.save_names);
     add_back_button(game, go_back_to(game, room_id::main_menu));

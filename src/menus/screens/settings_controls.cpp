@@ -8,7 +8,9 @@
 namespace fobby {
 namespace {
 
-constexpr vec2 wide_row{500, layout::row_size.y};
+// The two speeds have the longest captions.
+constexpr double manual_text_size = 0.85;
+constexpr double auto_text_size = 0.9;
 
 std::string as_percent(const texts& /*language*/, double value) {
     return number_text(std::round(value * 100));
@@ -62,10 +64,10 @@ void build_settings_controls(game& game) {
         add_entry(game, str_customize_touch, picture::customize_touch, go_to(game, room_id::touch_customize));
     }
     if (device_can_lock_mouse(game.host)) add_value_button(game, mouse_camera);
-    add_value_button(game, manual_speed);
-    add_value_button(game, auto_speed);
+    add_value_button(game, manual_speed).text_size = manual_text_size;
+    add_value_button(game, auto_speed).text_size = auto_text_size;
     add_value_button(game, invert_camera);
-    arrange_in_one_column(game, wide_row);
+    arrange_in_one_column(game);
     add_back_button(game, go_back_to(game, room_id::settings));
 }
 

@@ -1,8 +1,8 @@
 #include "core/capabilities.h"
 #include "core/strings.h"
-#include "core/theme.h"
 #include "menus/layout.h"
 #include "menus/menu.h"
+#include "menus/menu_image.h"
 #include "menus/screens/screens.h"
 #include "menus/value_button.h"
 
@@ -11,8 +11,9 @@ namespace {
 
 constexpr double column_middle = 370;
 constexpr int most_full_rows = 6;
-constexpr vec2 squeezed_row{layout::row_size.x, 70};
-constexpr rectangle preview_box{704, 284, 960, 476};
+constexpr vec2 squeezed_row{layout::row_size.x, 72};
+constexpr double preview_left = 700;
+constexpr vec2 preview_size{256, 192};
 
 constexpr int neutral_step = 5;
 
@@ -109,20 +110,20 @@ std::string view_angles(const game& game) {
     return game.texts(str_fov_calculated, std::round(horizontal), vertical_text);
 }
 
-void draw_preview(game& game) {
-    const display_metrics& display = game.display_metrics;
-    game.canvas.draw_rounded(to_screen(display, preview_box.grown(theme::mn_btn_border_size)),
-                             theme::mn_btn_roundness * display.s, theme::mn_btn_border_color);
-    game.canvas.draw_picture(step_of(game.preferences.fov).preview, to_screen(display, preview_box));
+void set_fov_text(const game& game, button& row, menu_image& preview) {
+    row.text_2 = view_angles(game);
+    preview.image = step_of(game.preferences.fov).preview;
 }
 
-void add_fov_button(game& game) {
-    button& item = add_value_button(game, field_of_view);
-    item.refresh = [&game, show_value = item.refresh](button& shown) {
-        show_value(shown);
-        shown.text_2 = view_angles(game);
+/// The picture stands on a level with the row that changes it.
+void add_preview(game& game, button& row) {
+    const vec2 corner{preview_left, row.box.y2 - preview_size.y};
+    auto& preview = game.make<menu_image>(step_of(game.preferences.fov).preview, rectangle::at(corner, preview_size));
+    preview.framed = true;
+    row.refresh = [&game, &preview, show_value = row.refresh](button& self) {
+        show_value(self);
+        set_fov_text(game, self, preview);
     };
-    item.draw_marks = [&game](const button& /*shown*/) { draw_preview(game); };
 }
 
 } // namespace
@@ -135,12 +136,13 @@ void build_settings_display(game& game) {
     if (device_is_windowed(game.host)) add_value_button(game, fullscreen);
     add_value_button(game, max_frame_rate);
     add_value_button(game, frame_rate_counter);
-    add_fov_button(game);
+    button& fov_row = add_value_button(game, field_of_view);
 
     const bool crowded = game.room.count<button>() > most_full_rows;
     arrange_in_one_column(game, crowded ? squeezed_row : layout::row_size, column_middle);
+    add_preview(game, fov_row);
     button& back = add_back_button(game, go_back_to(game, room_id::settings));
-    back.box = grid{.top = layout::bottom_row, .middle = column_middle}[0];
+    back.box = grid{.top = layout::bottom_row, .cell = layout::row_size, .middle = column_middle}[0];
 }
 
 } // namespace fobby

@@ -3,6 +3,7 @@
 #include "core/strings.h"
 #include "menus/layout.h"
 #include "menus/menu.h"
+#include "menus/menu_panel.h"
 #include "menus/menu_text.h"
 #include "menus/screens/screens.h"
 
@@ -10,9 +11,10 @@ namespace fobby {
 namespace {
 
 constexpr double stats_text_width = 440;
-constexpr double group_pitch = 232;
+constexpr double group_height = 200;
+constexpr double group_pitch = 256;
 constexpr double heading_height = 32;
-constexpr double middle = 384;
+constexpr double middle = 376;
 
 std::string count_line(const game& game, const phrase& text, int count, int total) {
     constexpr std::string_view total_mark = "%2";
@@ -30,7 +32,7 @@ std::array<std::string, 6> lines_of(const game& game, const completion& done) {
 }
 
 /// Spaces cannot line figures up in a proportional font, so each line is parted after its colon.
-void add_group(game& game, const phrase& heading, const completion& done, double top) {
+void add_group(game& game, const phrase& heading, const completion& done, const rectangle& page) {
     std::string labels;
     std::string figures;
     for (const std::string& line : lines_of(game, done)) {
@@ -38,8 +40,9 @@ void add_group(game& game, const phrase& heading, const completion& done, double
         labels += line.substr(0, label_size) + "#";
         figures += trim_spaces(line.substr(label_size)) + "#";
     }
-    const vec2 heading_at{layout::centre.x, top};
-    const vec2 lines_at{layout::centre.x, top + heading_height};
+    const vec2 heading_at{page.centre().x, page.y1};
+    const vec2 lines_at = heading_at + vec2(0, heading_height);
+    game.make<menu_panel>(page);
     add_text(game, {.text = game.texts(heading), .at = heading_at, .text_width = stats_text_width, .bold = true});
     add_text(game, {.text = labels, .at = lines_at, .text_width = stats_text_width});
     add_text(game, {.text = figures, .at = lines_at, .text_width = stats_text_width, .across = halign::right});
@@ -52,8 +55,9 @@ void build_stats(game& game) {
     const savefile save = game.save_io.open_savefile(game.party.user);
     const int modes = device_has_mp(game.host) ? 2 : 1;
     for (int mode = 1; mode <= modes; ++mode) {
-        const double top = middle + (mode - 1 - modes / 2.0) * group_pitch;
-        add_group(game, mode == 1 ? str_singleplayer : str_multiplayer, complation(save, mode), top);
+        const vec2 centre{layout::centre.x, middle + (mode - (modes + 1) / 2.0) * group_pitch};
+        add_group(game, mode == 1 ? str_singleplayer : str_multiplayer, complation(save, mode),
+                  rectangle::around(centre, {stats_text_width, group_height}));
     }
     add_back_button(game, go_back_to(game, room_id::main_menu));
 }

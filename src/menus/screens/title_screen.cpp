@@ -4,6 +4,7 @@
 #include "core/strings.h"
 #include "menus/menu.h"
 #include "menus/menu_image.h"
+#include "menus/menu_panel.h"
 #include "menus/menu_text.h"
 #include "menus/screens/screens.h"
 
@@ -12,8 +13,9 @@ namespace {
 
 constexpr vec2 title_centre{layout::centre.x, 186};
 constexpr vec2 title_size{720, 300};
-constexpr grid column{.top = 356, .cell = {440, 80}};
-constexpr vec2 hint_foot{layout::centre.x, 752};
+constexpr grid column{.top = 356, .cell = layout::row_size};
+constexpr double hint_top = 716;
+constexpr vec2 hint_padding{20, 4};
 
 outcome switch_language(game& game) {
     choose_language(game, !game.texts.spanish());
@@ -27,11 +29,15 @@ outcome quit(game& game) {
 }
 
 button& add_row(game& game, const phrase& caption, picture image, button_action action) {
-    return add_button(game, {.text = game.texts(caption),
-                             .image = image,
-                             .box = column[game.room.count<button>()],
-                             .center_text = true,
-                             .action = std::move(action)});
+    button& row = add_entry(game, caption, image, std::move(action));
+    row.box = column[row.index - 1];
+    row.center_text = true;
+    return row;
+}
+
+void add_remote_hint(game& game) {
+    const vec2 size = add_note(game, game.texts(str_tv_remote_warning), hint_top).size();
+    game.make<menu_panel>(rectangle::at({layout::centre.x - size.x / 2, hint_top}, size), hint_padding);
 }
 
 } // namespace
@@ -47,13 +53,7 @@ void build_title_screen(game& game) {
     if (device_can_quit_game(game.host)) {
         add_row(game, str_quit, picture::quit, [&game] { return quit(game); }).pressed_by = shortcut::quit;
     }
-    if (device_is_television(game.host) && !game.input_state.has_touch) {
-        add_text(game, {.text = game.texts(str_tv_remote_warning),
-                        .at = hint_foot,
-                        .text_width = layout::widest_text,
-                        .across = halign::centre,
-                        .anchor_bottom = true});
-    }
+    if (device_is_television(game.host) && !game.input_state.has_touch) add_remote_hint(game);
 }
 
 } // namespace fobby

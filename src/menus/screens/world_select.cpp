@@ -10,8 +10,6 @@
 namespace fobby {
 namespace {
 
-constexpr grid column{.top = 168, .cell = layout::row_size};
-
 struct season {
     phrase name;
     room_id pictured_by;
@@ -33,26 +31,25 @@ outcome leave(game& game) {
     return outcome::went_back;
 }
 
+void add_worlds(game& game) {
+    int world = 1;
+    for (const auto& [name, pictured_by] : seasons) {
+        const picture view = level_icon(game, level_index_of(pictured_by));
+        add_entry(game, name, view, go_to(game, level_select_of(world))).disabled =
+            game.progress.completed_levels_total < (world - 1) * levels_per_world;
+        ++world;
+    }
+    add_entry(game, str_bonus_levels, picture::bonus_world, go_to(game, room_id::level_select_bonus)).show_present =
+        bonus_level_waits(game.save_io.open_savefile(game.party.user), game.party.mode());
+}
+
 } // namespace
 
 void build_world_select(game& game) {
     const phrase& title = game.party.two_player ? str_level_select_multiplayer : str_level_select;
     game.make<menu>(game.texts(title), picture::level_select);
-
-    int place = 0;
-    for (const season& each : seasons) {
-        add_button(game, {.text = game.texts(each.name),
-                          .image = level_icon(game, level_index_of(each.pictured_by)),
-                          .box = column[place],
-                          .disabled = game.progress.completed_levels_total < place * levels_per_world,
-                          .action = go_to(game, level_select_of(place + 1))});
-        ++place;
-    }
-    add_button(game, {.text = game.texts(str_bonus_levels),
-                      .image = picture::bonus_world,
-                      .box = column[place],
-                      .show_present = bonus_level_waits(game.save_io.open_savefile(game.party.user), game.party.mode()),
-                      .action = go_to(game, room_id::level_select_bonus)});
+    add_worlds(game);
+    arrange_in_one_column(game);
     add_back_button(game, [&game] { return leave(game); });
 }
 
