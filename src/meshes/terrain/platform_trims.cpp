@@ -15,11 +15,12 @@ struct overhang {
     double far_tip;
 };
 
-/// A lip of turf along the north edge, with four scallops hanging from it.
+/// A lip of turf along the north edge, with four scallops hanging from it. It is widest at the back, so that no earth
+/// shows between two that lie end to end.
 mesh_data grass_lip(const overhang& out) {
     const double y = -out.turf;
     const contour turf = points(
-        {{0.6, 1, 1}, {0, y, 0.8}, {4, y, 0.9}, {8, y, 0.85}, {12, y, 0.9}, {16, y, 0.8}, {15.4, 1, 1}}, grass_green);
+        {{-0.2, 1, 1}, {0, y, 0.8}, {4, y, 0.9}, {8, y, 0.85}, {12, y, 0.9}, {16, y, 0.8}, {16.2, 1, 1}}, grass_green);
     mesh_data lip = faces(turf, {{0, 1, 2, 3, 6}, {6, 3, 4, 5}});
     for (int scallop = 0; scallop < 4; ++scallop) {
         const vertex near_tip{{4 * scallop + 1.1, -out.near_tip, 0.7}, lip_green};
