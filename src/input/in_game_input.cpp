@@ -3,6 +3,7 @@
 #include "core/draw_depth.h"
 #include "core/theme.h"
 #include "gameplay/player.h"
+#include "gameplay/tutorial.h"
 #include "input/actions.h"
 #include "input/triggers.h"
 
@@ -86,6 +87,7 @@ void in_game_input::handle_touches() {
             what_mouse = finger;
         }
     }
+    if (pressed && index == action::jump) hint_followed(game, hint::jump);
 }
 
 void in_game_input::dispatch() {

@@ -60,6 +60,14 @@ TEST_F(touch, a_swipe_turns_the_camera_and_ends_the_tutorial) {
     EXPECT_EQ(level().tutorial.tutorial_spot[0], hint::none);
 }
 
+TEST_F(touch, a_jump_before_the_first_swipe_ends_the_tutorial_too) {
+    finger({300, 500});
+    finger({300, 400});
+    finger(on(action::jump), true, 1);
+    run();
+    EXPECT_EQ(level().tutorial.tutorial_spot[0], hint::none);
+}
+
 TEST_F(touch, a_finger_on_a_control_works_that_and_nothing_else) {
     finger({900, 400});
     finger({900, 400}, false);
