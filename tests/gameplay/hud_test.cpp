@@ -183,6 +183,14 @@ TEST(tutorial, follows_each_of_two_players_at_their_own_pace) {
     EXPECT_EQ(play.level().tutorial.tutorial_spot, (std::array{hint::walk, hint::none}));
 }
 
+TEST(tutorial, speaks_of_the_block_until_it_moves) {
+    playground play({.things = "pushable_block = [{ x = 440, y = 400 }]", .level = 11});
+    play.hold(key::w, 5);
+    EXPECT_THAT(play.lines(), Contains("Push the block."));
+    play.hold(key::w, 15);
+    EXPECT_THAT(play.lines(), Not(Contains("Push the block.")));
+}
+
 TEST(tutorial, speaks_of_the_leaf_until_either_player_has_one) {
     playground play({.things = "leaf_parachute = [{ x = 400, y = 500 }]", .level = 25, .players = 2});
     EXPECT_EQ(play.level().tutorial.tutorial_spot[0], hint::catch_leaf);

@@ -91,6 +91,17 @@ TEST(ground_props, give_way_underfoot_and_spring_back) {
     EXPECT_EQ(std::pair(tuft.flatten, cap.flatten), std::pair(1.0, 1.0));
 }
 
+TEST(footfalls, leave_prints_in_snow_and_splash_in_a_puddle) {
+    playground snowy({.level = winter});
+    playground wet({.things = "rain_puddle = [{ x = 420, y = 400 }]", .level = rainy});
+    for (playground* play : {&snowy, &wet}) play->hold(key::w, 15);
+
+    EXPECT_TRUE(snowy.game.room.exists<snow_track>());
+    EXPECT_EQ(snowy.times_played(sound::snd_land), 1);
+    EXPECT_FALSE(wet.game.room.exists<snow_track>());
+    EXPECT_EQ(wet.times_played(sound::snd_rain_puddle), 1);
+}
+
 TEST(snow_tracks, last_only_on_open_snow_and_then_fade) {
     playground play(
         {.things = "platform = [{ x = 100, y = 100, scale = 4 }]\ndirt = [{ x = 700, y = 100 }]", .level = winter});
