@@ -25,7 +25,7 @@ butterfly::butterfly(fobby::game& game, const placement& place)
 
 void butterfly::follow(std::vector<vec2> loop) {
     const auto distance = [&](vec2 point) { return point_distance(position(), point); };
-    std::ranges::rotate(loop, std::ranges::min_element(loop, {}, distance));
+    std::rotate(loop.begin(), std::ranges::min_element(loop, {}, distance), loop.end());
     start_path(path(loop), flight_speed, path_origin::own_coordinates);
 }
 

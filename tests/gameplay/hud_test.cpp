@@ -141,7 +141,7 @@ TEST(hud, pauses_for_a_suspended_window_and_warns_of_lost_devices) {
     const auto dialog_text = [&] {
         play.run(12);
         const dialog* open = play.game.room.first<dialog>();
-        const std::string text = open ? open->title + open->text : "";
+        std::string text = open ? open->title + open->text : "";
         play.host.screen.suspended = false;
         dismiss_dialog(play.game);
         return text;

@@ -83,8 +83,9 @@ TEST(moving_platform, turns_back_at_what_is_in_its_way_and_at_nothing_else) {
     };
     for (const auto& [bounds, obstacle, turns] : cases) {
         SCOPED_TRACE(bounds + obstacle);
-        playground play(
-            {"moving_platform = [{ x = 300, y = 200, z = 32, z2 = 48, my_speed = 2" + bounds + " }]\n" + obstacle});
+        const std::string ferry =
+            "moving_platform = [{ x = 300, y = 200, z = 32, z2 = 48, my_speed = 2" + bounds + " }]\n";
+        playground play({ferry + obstacle});
         const moving_platform& lift = play.the<moving_platform>();
         play.run_until([&] { return lift.my_speed < 0 || lift.x > 450; });
         EXPECT_EQ(lift.my_speed, turns ? -2 : 2);

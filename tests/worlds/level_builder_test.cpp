@@ -95,8 +95,9 @@ TEST(level_builder, a_scatter_keeps_off_solids_or_stands_on_them_whatever_the_di
     play.run(3);
     EXPECT_THAT(values_of<tall_grass>(play.game, &tall_grass::z), AllOf(testing::SizeIs(40), Each(0)));
     EXPECT_THAT(values_of<crystal>(play.game, &crystal::x_scale), Each(AllOf(Ge(2), Lt(3))));
+    const rectangle top{100, 100, 196, 196};
     for (const crystal& each : play.game.room.all<crystal>()) {
-        EXPECT_EQ(each.z, rectangle(100, 100, 196, 196).contains(each.position()) ? 40 : 0);
+        EXPECT_EQ(each.z, top.contains(each.position()) ? 40 : 0);
     }
 
     const auto places = values_of<tall_grass>(play.game, &tall_grass::position);

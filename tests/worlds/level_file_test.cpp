@@ -62,8 +62,9 @@ TEST(level_file, a_bad_entry_is_refused_with_its_line_and_the_reason) {
         {"scatter = [{ kind = 'dirt', count = 3, x = 1, y = 1, radius = 9, tilt = [1, 2] }]", "is no field of dirt"},
         {"scatter = [{ kind = 'vine', count = 3, x = 1, y = 1, radius = 9 }]", "in a snow level", winter},
     };
+    const std::string opening = smallest + "[group]\n";
     for (const auto& [entry, reason, level_number] : cases) {
-        const level_fault fault = fault_of(smallest + "[group]\n" + entry, level_number);
+        const level_fault fault = fault_of(opening + entry, level_number);
         EXPECT_EQ(fault.line, 5) << entry;
         EXPECT_THAT(fault.reason, HasSubstr(reason)) << entry;
     }
