@@ -16,6 +16,8 @@ flat out vec3 v_light;
 flat out vec3 v_sky_light;
 
 const vec3 moonlight = vec3(0.72, 0.80, 0.98);
+const vec3 slate = vec3(1.0, 0.94, 1.32);
+const vec2 frozen_earth_hue = vec2(0.85, 0.52); // green and blue, as shares of red
 const vec3 facing_away = vec3(0.74, 0.77, 0.86);
 const vec3 facing_sun = vec3(1.07, 1.06, 1.02);
 
@@ -32,6 +34,13 @@ vec3 facet_light(vec3 world) {
     return mix(vec3(1.0), sunlight, SHADOWED) * mix(vec3(1.0), moonlight, MOONLIT);
 }
 
+// Under blue light the frozen earth of the cliffs would turn to mud, so on a winter night it leans to slate instead.
+vec4 cooled(vec4 colour) {
+    float is_earth = step(distance(colour.gb / max(colour.r, 0.001), frozen_earth_hue), 0.05);
+    float is_winter_night = MOONLIT * step(0.1, FOG_COLOUR.b);
+    return vec4(mix(colour.rgb, dot(colour.rgb, luminance) * slate, 0.55 * is_earth * is_winter_night), colour.a);
+}
+
 // A thin haze starts too far off to set the mood, so the light takes its colour: gold at sunset, grey in the rain.
 vec3 sky_light() {
     vec3 hue = FOG_COLOUR / max(max(FOG_COLOUR.r, FOG_COLOUR.g), max(FOG_COLOUR.b, 0.001));
@@ -42,7 +51,7 @@ vec3 sky_light() {
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_colour = a_colour * u_tint;
+    v_colour = cooled(a_colour * u_tint);
     v_uv = a_uv;
     v_light = facet_light(world.xyz);
     v_sky_light = sky_light();

@@ -13,4 +13,5 @@ uniform mat4 u_params;
 #define PLAYER u_params[3].xyz
 #define PLAYER_FLOOR u_params[3].w
 
+const vec3 luminance = vec3(0.299, 0.587, 0.114);
 const vec3 to_sun = vec3(0.42, 0.56, 0.71);

@@ -6,8 +6,6 @@
 #define SATURATION u_params[0].y
 #define CONTRAST u_params[0].z
 
-const vec3 luminance = vec3(0.299, 0.587, 0.114);
-
 void main() {
     vec4 frame = texelFetch(u_texture, ivec2(v_uv), 0);
     vec3 colour = frame.rgb;
