@@ -2,19 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 namespace fobby {
 namespace {
-
-std::vector<int> levels_with_routes() {
-    std::vector<int> levels;
-    for (int index = 0; index < level_count; ++index) {
-        const std::string file = routes_folder() + "/" + room_name(level_room(index)) + ".route";
-        if (std::filesystem::exists(file)) levels.push_back(index + 1);
-    }
-    return levels;
-}
 
 class level_routes : public testing::TestWithParam<int> {};
 
@@ -45,9 +34,8 @@ TEST_P(level_routes, win_every_challenge_and_find_the_model) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(all, level_routes, testing::ValuesIn(levels_with_routes()),
+INSTANTIATE_TEST_SUITE_P(all, level_routes, testing::Range(1, level_count + 1),
                          [](const auto& each) { return room_name(level_room(each.param - 1)); });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(level_routes);
 
 TEST(verdict, faults_a_target_that_is_missed_too_tight_or_too_easy_and_a_goal_without_a_route) {
     using testing::ElementsAre;

@@ -8,15 +8,10 @@
 namespace fobby {
 namespace {
 
-bool is_still_to_be_rendered(const picture_file& file) {
-    return file.name.starts_with("levels/");
-}
-
 TEST(assets, every_picture_loads) {
     const auto display = offscreen_display::open({16, 16}, FOBBY_ASSETS_DIR, false);
     ASSERT_TRUE(display) << display.failure;
     for (const picture_file& file : picture_files()) {
-        if (is_still_to_be_rendered(file)) continue;
         for (int frame = 0; frame < file.frames; ++frame) {
             const std::string path = picture_path(file.id, frame);
             EXPECT_TRUE(display->renderer().load_texture(path)) << path;

@@ -75,7 +75,6 @@ TEST(shipped_levels, each_has_what_the_catalogue_promises_and_draws_whole) {
     for (int index = 0; index < level_count; ++index) {
         for (const int players : {1, 2}) {
             scripted_game play;
-            if (!play.host.read_asset(level_asset(level_room(index)))) continue;
             SCOPED_TRACE(room_name(level_room(index)));
             play.enter_level(index + 1, players);
             const level_entry& entry = level_catalogue(index);
