@@ -169,8 +169,8 @@ enum class picture {
 };
 
 struct picture_file {
-    picture id = picture::none;
     std::string_view name; ///< below the pictures folder, without frame number or extension
+    picture id = picture::none;
     int frames = 1;
 };
 

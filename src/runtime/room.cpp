@@ -71,7 +71,7 @@ void room::run(event phase, void (instance::*handler)()) {
 }
 
 void room::run_on_all(void (instance::*handler)()) {
-    // By index, and no further than now: a handler may make instances.
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may make instances, so by index and no further than now
     for (std::size_t place = 0, stop = instances.size(); place < stop; ++place) {
         instance& each = *instances[place];
         if (each.is_alive()) (each.*handler)();

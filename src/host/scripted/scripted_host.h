@@ -16,7 +16,7 @@ struct scripted_setup {
 /// A machine that tests and the developer tool control, posing as any platform. No frame waits.
 class scripted_host final : public host {
 public:
-    explicit scripted_host(scripted_setup setup = {});
+    explicit scripted_host(scripted_setup wanted = {});
 
     void begin_frame() override;
     void set_frame_cap(int frames_per_second) override { frame_cap = frames_per_second; }
