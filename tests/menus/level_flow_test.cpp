@@ -8,17 +8,7 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 
-constexpr const char* bare_layout = R"(
-size = [400, 400]
-[start]
-player = [{ x = 100, y = 100 }]
-orb = [{ x = 300, y = 300 }]
-)";
-
 struct level_flow : testing::Test {
-    /// Gives a level a layout of no consequence: only the way to it and from it matters here.
-    void stand_in(room_id level) { play.host.assets["levels/" + room_name(level) + ".toml"] = bare_layout; }
-
     void take_last_orb(int jumps, double seconds) {
         hud& run = *game.room.first<hud>();
         run.jump_count = jumps;
@@ -36,8 +26,6 @@ struct level_flow : testing::Test {
 } // namespace
 
 TEST_F(level_flow, continue_and_next_level_leave_a_way_back_through_the_menus) {
-    stand_in(room_id::level_1_8);
-    stand_in(room_id::level_2_1);
     play.finish_levels(7);
     play.enter(room_id::main_menu);
     play.keys({key::enter, key::enter});
@@ -82,7 +70,6 @@ TEST_F(level_flow, a_run_given_up_counts_as_time_played) {
 }
 
 TEST_F(level_flow, only_an_answer_ends_the_finished_game_and_its_last_level_has_no_next) {
-    stand_in(room_id::level_4_8);
     play.finish_levels(regular_level_count - 1);
     play.enter(room_id::main_menu);
     play.keys({key::enter, key::enter});
@@ -99,7 +86,6 @@ TEST_F(level_flow, only_an_answer_ends_the_finished_game_and_its_last_level_has_
 }
 
 TEST_F(level_flow, eight_challenges_open_a_bonus_level_which_is_marked_until_it_is_tried) {
-    stand_in(room_id::level_b_1);
     play.finish_levels(5, true);
     play.enter(room_id::main_menu);
     for (const char* caption : {"Level Select", "Bonus Levels", "33. Crumble"}) {

@@ -45,25 +45,25 @@ double jump_control_x(const menu_player& play) {
 TEST(settings, every_one_takes_effect_and_survives_a_restart) {
     struct change {
         room_id screen;
-        std::string_view before;
         key pressed;
+        std::string_view before;
         std::string_view after;
     };
     using enum room_id;
     const change changes[] = {
-        {settings_audio, "Ambience Volume: 50%", key::right, "Ambience Volume: 60%"},
-        {settings_audio, "Effects Volume: 50%", key::left, "Effects Volume: 40%"},
-        {settings_display, "Brightness: 0", key::enter, "Brightness: 1"},
-        {settings_display, "Contrast: 0", key::left, "Contrast: -1"},
-        {settings_display, "Saturation: 0", key::right, "Saturation: 1"},
-        {settings_display, "Fullscreen: Enabled", key::enter, "Fullscreen: Disabled"},
-        {settings_display, "Display Frame Rate: Off", key::enter, "Display Frame Rate: On"},
-        {settings_display, "Field of View: Medium", key::right, "Field of View: Big"},
-        {settings_controls, "Mouse Camera Control: On", key::enter, "Mouse Camera Control: Off"},
-        {settings_controls, "Manual Camera Turn Speed: 100%", key::right, "Manual Camera Turn Speed: 110%"},
-        {settings_controls, "Auto Camera Turn Speed: 70%", key::left, "Auto Camera Turn Speed: 60%"},
-        {settings_controls, "Invert Camera Control: Off", key::enter, "Invert Camera Control: On"},
-        {settings_display, "Max Frame Rate: 60", key::enter, "Max Frame Rate: 30"},
+        {settings_audio, key::right, "Ambience Volume: 50%", "Ambience Volume: 60%"},
+        {settings_audio, key::left, "Effects Volume: 50%", "Effects Volume: 40%"},
+        {settings_display, key::enter, "Brightness: 0", "Brightness: 1"},
+        {settings_display, key::left, "Contrast: 0", "Contrast: -1"},
+        {settings_display, key::right, "Saturation: 0", "Saturation: 1"},
+        {settings_display, key::enter, "Fullscreen: Enabled", "Fullscreen: Disabled"},
+        {settings_display, key::enter, "Display Frame Rate: Off", "Display Frame Rate: On"},
+        {settings_display, key::right, "Field of View: Medium", "Field of View: Big"},
+        {settings_controls, key::enter, "Mouse Camera Control: On", "Mouse Camera Control: Off"},
+        {settings_controls, key::right, "Manual Camera Turn Speed: 100%", "Manual Camera Turn Speed: 110%"},
+        {settings_controls, key::left, "Auto Camera Turn Speed: 70%", "Auto Camera Turn Speed: 60%"},
+        {settings_controls, key::enter, "Invert Camera Control: Off", "Invert Camera Control: On"},
+        {settings_display, key::enter, "Max Frame Rate: 60", "Max Frame Rate: 30"},
     };
     const auto expect_in_force = [](menu_player& play) {
         const preferences& now = play.game.preferences;

@@ -2,7 +2,6 @@
 #include "core/strings.h"
 #include "menus/bonus_marks.h"
 #include "menus/layout.h"
-#include "menus/level_icon.h"
 #include "menus/menu.h"
 #include "menus/menu_text.h"
 #include "menus/screens/screens.h"
@@ -43,7 +42,7 @@ void draw_badges(game& game, const button& tile, int level) {
 
 button& add_level_tile(game& game, int level, bool is_open) {
     return add_button(game, {.text = game.texts(str_level_name.at(level), level + 1),
-                             .image = level_icon(game, level),
+                             .image = level_picture(level),
                              .marks_width = badges_width,
                              .disabled = !is_open,
                              .action = go_to(game, level_room(level)),

@@ -4,7 +4,6 @@
 #include "core/settings.h"
 #include "core/strings.h"
 #include "menus/layout.h"
-#include "menus/level_icon.h"
 #include "menus/menu.h"
 #include "menus/menu_text.h"
 #include "menus/screens/screens.h"
@@ -16,10 +15,10 @@ constexpr grid tiles{.top = 220, .columns = 2, .cell = {440, 112}};
 constexpr double help_top = 490;
 constexpr double help_width = 720;
 
-picture get_recent_level_icon(const game& game, const ini_document& save) {
+picture get_recent_level_icon(const ini_document& save) {
     constexpr auto first = static_cast<int>(room_id::level_1_1);
     const double level = save.number("Main", "RecentLevel", first) - first;
-    return level >= 0 && level < level_count ? level_icon(game, static_cast<int>(level)) : picture::none;
+    return level >= 0 && level < level_count ? level_picture(static_cast<int>(level)) : picture::none;
 }
 
 std::string completion_line(const game& game, const ini_document& save) {
@@ -46,7 +45,7 @@ button_description save_tile(game& game, int slot, const std::string& display_na
     const savefile save = game.save_io.open_savefile(slot);
     return {.text = stored_save_name(game.save_io, slot).empty() ? game.texts(str_save_file, slot) : display_name,
             .text_2 = completion_line(game, save),
-            .image = get_recent_level_icon(game, save),
+            .image = get_recent_level_icon(save),
             .action = [&game, slot] { return choose_save(game, slot); }};
 }
 

@@ -2,7 +2,6 @@
 #include "core/strings.h"
 #include "menus/bonus_marks.h"
 #include "menus/layout.h"
-#include "menus/level_icon.h"
 #include "menus/level_roads.h"
 #include "menus/menu.h"
 #include "menus/screens/screens.h"
@@ -34,7 +33,7 @@ outcome leave(game& game) {
 void add_worlds(game& game) {
     int world = 1;
     for (const auto& [name, pictured_by] : seasons) {
-        const picture view = level_icon(game, level_index_of(pictured_by));
+        const picture view = level_picture(level_index_of(pictured_by));
         add_entry(game, name, view, go_to(game, level_select_of(world))).disabled =
             game.progress.completed_levels_total < (world - 1) * levels_per_world;
         ++world;
