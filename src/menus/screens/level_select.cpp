@@ -12,6 +12,7 @@ namespace {
 
 constexpr grid tiles{.top = 196, .columns = 2, .cell = {440, 80}, .gap = 16};
 constexpr double hint_top = 112;
+constexpr double hint_width = 800;
 constexpr grid badges{.top = 6, .columns = 2, .cell = {32, 32}, .gap = 4, .middle = -41}; // from a tile's top right
 constexpr double badges_width = 76;
 constexpr double locked_badge_alpha = 0.5;
@@ -69,7 +70,7 @@ void add_bonus_tiles(game& game) {
         if (tile.show_present) tile.action = [&game, bonus] { return try_bonus_level(game, bonus); };
     }
     if (const std::optional<int> missing = challenges_to_next_bonus(game.progress)) {
-        add_note(game, game.texts(str_to_unlock_bonus_levels, *missing), hint_top);
+        add_note(game, game.texts(str_to_unlock_bonus_levels, *missing), hint_top).text_width = hint_width;
     }
 }
 
