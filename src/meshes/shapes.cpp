@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace fobby {
@@ -22,6 +23,20 @@ void add_band(mesh_data& shape, const contour& lower, const contour& upper) {
         if (lower.size() > 1) add_triangle(shape, lower[i], lower[i + 1], at(upper, i + 1));
         if (upper.size() > 1) add_triangle(shape, upper[i + 1], upper[i], at(lower, i));
     }
+}
+
+std::string shortest_stitches(const contour& lower, const contour& upper) {
+    const auto gap = [](auto a, auto b) { return point_distance_3d(a->position, b->position); };
+    std::string stitches;
+    auto low = lower.begin();
+    auto high = upper.begin();
+    while (low + 1 != lower.end() || high + 1 != upper.end()) {
+        const bool along_lower =
+            high + 1 == upper.end() || (low + 1 != lower.end() && gap(low + 1, high) < gap(low, high + 1));
+        stitches += along_lower ? '_' : '^';
+        ++(along_lower ? low : high);
+    }
+    return stitches;
 }
 
 /// The standard distributions differ between libraries, and a rock must be the same rock everywhere.
@@ -108,19 +123,20 @@ mesh_data sheet(const std::vector<contour>& rows) {
     return shape;
 }
 
-mesh_data stitched(const contour& lower, const contour& upper) {
-    const auto gap = [](auto a, auto b) { return point_distance_3d(a->position, b->position); };
+mesh_data stitched(const contour& lower, const contour& upper, std::string_view stitches) {
     mesh_data shape;
     auto low = lower.begin();
     auto high = upper.begin();
-    while (low + 1 != lower.end() || high + 1 != upper.end()) {
-        const bool along_lower =
-            high + 1 == upper.end() || (low + 1 != lower.end() && gap(low + 1, high) < gap(low, high + 1));
-        auto& moving = along_lower ? low : high;
+    for (const char stitch : stitches) {
+        auto& moving = stitch == '_' ? low : high;
         add_triangle(shape, *low, moving[1], *high);
         ++moving;
     }
     return shape;
+}
+
+mesh_data stitched(const contour& lower, const contour& upper) {
+    return stitched(lower, upper, shortest_stitches(lower, upper));
 }
 
 mesh_data loft(std::vector<contour> loops) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 // The words that meshes are described in. An azimuth is an angle about z in degrees, from +x toward +y. Points that
@@ -62,7 +63,11 @@ mesh_data faces(const contour& corners, std::initializer_list<std::initializer_l
 /// A skin over rows of equally many points; a row of a single point is a tip that its neighbour is fanned to.
 mesh_data sheet(const std::vector<contour>& rows);
 
-/// A sheet between two rows that need not be equally long, each triangle taking the shorter way across.
+/// A sheet between two rows that need not be equally long. Each of the `stitches` is a triangle: `_` has its base on
+/// the lower row and `^` on the upper one.
+mesh_data stitched(const contour& lower, const contour& upper, std::string_view stitches);
+
+/// The same, with each triangle taking the shorter way across.
 mesh_data stitched(const contour& lower, const contour& upper);
 
 /// A sheet whose rows are loops: a tube, closed at any end that is a single point.

@@ -1,26 +1,11 @@
 #include "meshes/catalogue.h"
 #include "meshes/surface_checks.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 namespace fobby {
 
-namespace {
-
 using enum mesh_id;
-
-int triangles_facing(const mesh_data& mesh, vec3 direction) {
-    const contour at = as_triangle_list(mesh).vertices;
-    int count = 0;
-    for (std::size_t i = 2; i < at.size(); i += 3) {
-        const vec3 front = glm::cross(at[i - 1].position - at[i - 2].position, at[i].position - at[i - 2].position);
-        count += glm::dot(front, direction) > 1e-9;
-    }
-    return count;
-}
-
-} // namespace
 
 TEST(flora, open_sheets_face_the_side_they_are_seen_from) {
     constexpr vec3 up{0, 0, 1};

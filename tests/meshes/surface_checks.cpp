@@ -34,6 +34,12 @@ int degenerate_triangles(const mesh_data& mesh) {
     return count;
 }
 
+int triangles_facing(const mesh_data& mesh, vec3 direction) {
+    int count = 0;
+    for (const auto& [a, b, c] : triangles(mesh)) count += glm::dot(glm::cross(b - a, c - a), direction) > 1e-9;
+    return count;
+}
+
 int open_edges(const mesh_data& mesh) {
     std::map<std::array<grid_point, 2>, int> unmatched;
     for (const triangle& corners : triangles(mesh)) {

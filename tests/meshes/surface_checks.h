@@ -6,6 +6,8 @@ namespace fobby {
 
 int degenerate_triangles(const mesh_data& mesh);
 
+int triangles_facing(const mesh_data& mesh, vec3 direction);
+
 /// Edges that no neighbouring triangle runs along the other way: the borders of holes and of flipped triangles.
 int open_edges(const mesh_data& mesh);
 

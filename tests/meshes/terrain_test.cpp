@@ -1,24 +1,35 @@
 #include "meshes/catalogue.h"
-#include "meshes/shapes.h"
+#include "meshes/surface_checks.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 namespace fobby {
 
-/// A triangle that roughening has folded over is culled, and leaves a hole in every platform of the game.
+using enum mesh_id;
+
+/// A triangle that has folded over is culled, and leaves a hole in every platform of the game.
 TEST(terrain_meshes, what_is_walked_on_faces_up) {
-    using enum mesh_id;
-    for (const mesh_id id :
-         {mod_platform_top, mod_platform_top_dirt, mod_platform_top_snow, mod_platform_top_top, mod_platform_top_bottom,
-          mod_platform_top_left, mod_platform_top_right, mod_floor_1000, mod_dirt, mod_dirt_round}) {
-        const contour corners = as_triangle_list(build_mesh(id)).vertices;
-        for (std::size_t first = 0; first < corners.size(); first += 3) {
-            const vec3 origin = corners[first].position;
-            const vec3 front = glm::cross(corners[first + 1].position - origin, corners[first + 2].position - origin);
-            EXPECT_GT(front.z, 0) << mesh_name(id) << ", triangle " << first / 3;
-        }
-    }
+    const std::pair<mesh_id, int> tops[] = {
+        {mod_platform_top, 4},         {mod_platform_top_dirt, 8},
+        {mod_platform_top_snow, 40},   {mod_platform_top_top, 13},
+        {mod_platform_top_left, 13},   {mod_platform_top_right, 13},
+        {mod_platform_top_bottom, 12}, {mod_moving_platform, 40},
+        {mod_floor_1000, 2},           {mod_dirt, 98},
+        {mod_dirt_round, 32},
+    };
+    for (const auto& [id, triangles] : tops)
+        EXPECT_EQ(triangles_facing(build_mesh(id), {0, 0, 1}), triangles) << mesh_name(id);
+}
+
+TEST(terrain_meshes, the_panels_of_a_snowy_platform_close_round_it) {
+    mesh_data block = joined({build_mesh(mod_platform_bottom_snow), build_mesh(mod_platform_left_snow),
+                              build_mesh(mod_platform_side_north_snow)});
+    append(block, build_mesh(mod_platform_right_snow), transform().move(16, 0, 0));
+    append(block, build_mesh(mod_platform_side_south_snow), transform().move(0, 16, 0));
+    append(block, build_mesh(mod_platform_top_snow), transform().move(0, 0, 16));
+    constexpr int edges_of_the_snow = 4 * 8;
+    EXPECT_EQ(open_edges(block), edges_of_the_snow);
+    EXPECT_GT(enclosed_volume(block), 16 * 16 * 16);
 }
 
 } // namespace fobby

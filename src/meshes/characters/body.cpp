@@ -48,7 +48,7 @@ contour last_points(const contour& row, int count) {
 mesh_data underside(const half_body& half) {
     const auto& [sole, base, neck] = half;
     const contour bottom = points({{0, 0, -1}}, sole_beige);
-    const mesh_data toe = face({base[1], base[0], sole[0], sole[1], base[2]});
+    const mesh_data toe = face({sole[0], sole[1], base[2], base[1], base[0]});
     return joined({sheet({bottom, sole}), toe, sheet({last_points(sole, 7), last_points(base, 7)})});
 }
 
@@ -63,7 +63,7 @@ mesh_data front(const half_body& half) {
     const vertex cheek{polar(21.7, 3.38, 2.86), dark_cream};
     const mesh_data jaw = face({base[1], base[2], cheek, chin, base[0]});
     const mesh_data eye_bed = face({cheek, base[2], neck[1], neck[0], chin});
-    const mesh_data temple = face({base[3], neck[2], neck[1], base[2]});
+    const mesh_data temple = face({base[2], base[3], neck[2], neck[1]});
     return joined({jaw, eye_bed, temple});
 }
 
@@ -71,8 +71,7 @@ mesh_data front(const half_body& half) {
 
 mesh_data figure_body() {
     const half_body rows{sole_row(), base_row(), neck_row()};
-    const mesh_data half = joined({underside(rows), flank(rows), front(rows)});
-    return joined({half, placed(half, transform().scale(1, -1, 1))});
+    return with_other_half(joined({underside(rows), flank(rows), front(rows)}));
 }
 
 } // namespace fobby

@@ -35,13 +35,17 @@ struct notch {
 
 struct spot_place {
     double azimuth;
-    double distance;
-    double size;
+    bounding_box box;
+    bool is_worn = false;
 };
 
 constexpr spot_place spot_places[] = {
-    {107.4, 2.85, 0.95}, {31.9, 2.81, 1.05}, {-37.8, 2.88, 0.95}, {-111.5, 2.73, 1.05}, {179.6, 2.85, 0.92}};
-constexpr double spot_z = 11.33;
+    {107.4, {{-1.5134, 1.8786, 11.2243}, {-0.0481, 3.4169, 11.6632}}},
+    {31.9, {{1.6035, 0.5725, 11.2043}, {3.1716, 2.346, 11.6432}}, true},
+    {-37.8, {{1.5629, -2.5395, 11.2043}, {3.0356, -1.022, 11.6432}}},
+    {-111.5, {{-1.8798, -3.3921, 11.2043}, {-0.0607, -1.7697, 11.6432}}},
+    {179.6, {{-3.5526, -0.7203, 11.2043}, {-2.0715, 0.7354, 11.6432}}},
+};
 constexpr double spot_tilt = 10;
 
 /// The rows of the cap between two notches, from the gills round the rim up to the dome.
@@ -93,9 +97,14 @@ mesh_data cap_between(const notch& from, const notch& to, const cap_palette& pal
                    inside_out(notch_wall(to, rows.rim_foot.back(), rows.rim_top.back()))});
 }
 
-mesh_data spot_button(const cap_palette& palette) {
-    const contour top = ring(5, 0.6, 0.22, palette.spot);
-    return joined({loft({ring(5, 0.86, 0, palette.spot_edge), top}), face(top)});
+/// A low button that leans outward with the dome.
+mesh_data spot(const spot_place& place, const cap_palette& palette) {
+    constexpr double first_corner = 36;
+    contour edge = ring(5, 0.86, 0, palette.spot_edge, first_corner);
+    if (place.is_worn) edge[1].tint = palette.worn_spot_edge;
+    const contour top = ring(5, 0.6, 0.22, palette.spot, first_corner);
+    const mesh_data button = joined({stitched(closed(edge), closed(top), "^__^^_^_^_"), face(top)});
+    return fitted(placed(button, transform().turn_y(-spot_tilt).turn_z(-place.azimuth)), place.box);
 }
 
 } // namespace
@@ -108,11 +117,7 @@ mesh_data figure_cap(const cap_palette& palette) {
 
 mesh_data figure_spots(const cap_palette& palette) {
     mesh_data spots;
-    std::uint32_t seed = 0;
-    for (const auto& [azimuth, distance, size] : spot_places) {
-        append(spots, roughened(spot_button(palette), ++seed, {0.06, 0.06, 0}),
-               transform().scale(size, size, 1).turn_y(-spot_tilt).move(distance, 0, spot_z).turn_z(-azimuth));
-    }
+    for (const spot_place& place : spot_places) append(spots, spot(place, palette));
     return spots;
 }
 

@@ -12,6 +12,7 @@ constexpr cap_palette purple_cap{.rim_foot = rgb(0x5223a9),
                                  .dome = rgb(0x7b48d9),
                                  .crown = rgb(0x885adc),
                                  .spot_edge = rgb(0x2761ca),
+                                 .worn_spot_edge = rgb(0x2761ca),
                                  .spot = rgb(0x4e80dc)};
 
 constexpr cap_palette orange_cap{.rim_foot = rgb(0xb16f14),
@@ -19,6 +20,7 @@ constexpr cap_palette orange_cap{.rim_foot = rgb(0xb16f14),
                                  .dome = rgb(0xe99b32),
                                  .crown = rgb(0xedac53),
                                  .spot_edge = rgb(0xecca44),
+                                 .worn_spot_edge = rgb(0xf1d874),
                                  .spot = rgb(0xf1d874)};
 
 mesh_data character(const cap_palette& palette, eye_state eyes) {

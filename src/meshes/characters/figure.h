@@ -15,6 +15,8 @@ struct cap_palette {
     colour dome;
     colour crown;
     colour spot_edge;
+    /// Of a single corner of a single spot.
+    colour worn_spot_edge;
     colour spot;
 };
 

@@ -43,9 +43,9 @@ mesh_data fore_wing() {
 
 mesh_data hind_wing() {
     return face({{{-3, -1, 0}, deep_magenta},
-                 {{-22, -3, 0}, light_pink},
+                 {{-23, -4, 0}, light_pink},
                  {{-29, -14, 0}, light_pink},
-                 {{-24, -23, 0}, light_pink},
+                 {{-25, -22, 0}, light_pink},
                  {{-14, -25, 0}, light_pink},
                  {{-5, -16, 0}, pink},
                  {{-1, -2, 0}, deep_magenta}});

@@ -49,8 +49,7 @@ mesh_data half_blade() {
 } // namespace
 
 mesh_data build_mod_big_leaf_plant() {
-    const mesh_data half = half_blade();
-    return joined({stalk_and_midrib(), half, placed(half, transform().scale(1, -1, 1))});
+    return joined({stalk_and_midrib(), with_other_half(half_blade())});
 }
 
 } // namespace fobby

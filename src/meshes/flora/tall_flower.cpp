@@ -53,7 +53,7 @@ mesh_data petal(const petal_shape& shape) {
     const contour outline = points({polar(45, rim_radius), shape.inner_margin[0], shape.outer_margin[0], petal_tip,
                                     shape.outer_margin[1], shape.inner_margin[1], polar(90, rim_radius)},
                                    shape.margin_tint);
-    return joined({face(crest), stitched(closed(outline), closed(crest))});
+    return joined({face(crest), stitched(closed(outline), closed(crest), "_^__^__^_^_")});
 }
 
 mesh_data flower_head(const petal_shape& shape, double alpha) {

@@ -68,8 +68,9 @@ edge_lines edge(const edge_look& look, int side) {
 /// An arch with a top and two walls, open underneath.
 mesh_data blade(const edge_lines& north, const edge_lines& south) {
     const contour south_short_of_tip(south.top.begin(), south.top.end() - 1);
-    return joined({stitched(north.top, south_short_of_tip), stitched(south.top, south.bottom),
-                   stitched(north.bottom, north.top)});
+    const mesh_data north_wall = stitched(north.bottom, north.top, "_^^_^_^_^_^_");
+    const mesh_data south_wall = stitched(south.top, south.bottom, "^_^_^_^__^_^");
+    return joined({stitched(north.top, south_short_of_tip), south_wall, north_wall});
 }
 
 mesh_data tuft(const edge_look& south, const edge_look& north) {

@@ -19,12 +19,39 @@ constexpr colour palest_slate = rgb(0x555c6f);
 constexpr double half_side = 12;
 constexpr double plate_height = 13;
 constexpr double roughness = 0.75;
+constexpr std::uint32_t seed = 124;
 
-struct face_colours {
+/// Where the sides turn as dark as the underside.
+constexpr double damp_line = -11.5;
+
+/// The border between a face's frame and its plate. Few stitches end in a crease, which keeps its shadow narrow.
+constexpr std::string_view even_border = "_^___^_^__^___^_^__^___^_^__^___^_^_";
+constexpr std::string_view pinched_border = "^____^_^__^___^_^__^___^_^__^___^_^_";
+
+struct face_look {
     colour stone;
-    colour glint;
-    colour bright_glint;
+    /// A mark for each corner of the plate, as `patch_colour` reads them.
+    std::string_view patches;
+    std::string_view border = pinched_border;
 };
+
+constexpr face_look top_look{mid_slate, "xpPp......p.", even_border};
+constexpr face_look bottom_look{deep_slate, "x..........."};
+constexpr face_look side_looks[] = {{dark_slate, "x..mmll.m.ml"},
+                                    {dark_slate, "xm..mllm.m.l"},
+                                    {dark_slate, "xm..mll.l.ml"},
+                                    {dark_slate, "xm.l.l.mlm.m"}};
+
+colour patch_colour(char mark, colour stone) {
+    switch (mark) {
+    case 'x': return crease_slate;
+    case 'm': return mid_slate;
+    case 'l': return light_slate;
+    case 'p': return pale_slate;
+    case 'P': return palest_slate;
+    default: return stone;
+    }
+}
 
 /// The edges of the cube's top face, with a notch in the middle of each.
 contour frame(colour stone) {
@@ -41,25 +68,29 @@ contour frame(colour stone) {
 }
 
 /// A rounded square whose first corner is chipped off. It stands high enough to be flat again when it is planed.
-contour plate(const face_colours& tints) {
+contour plate(const face_look& look) {
     contour loop;
-    for (int corner = 0; corner < 12; ++corner) {
+    for (int corner = 0; corner < std::ssize(look.patches); ++corner) {
         const double radius = corner % 3 == 0 ? 11 : 8.6;
-        loop.push_back({polar(45 + 30.0 * corner, radius, plate_height + roughness), tints.stone});
+        const double height = corner == 0 ? half_side : plate_height + roughness;
+        loop.push_back({polar(45 + 30.0 * corner, radius, height), patch_colour(look.patches[corner], look.stone)});
     }
-    loop[0] = {polar(45, 11, half_side), crease_slate};
-    loop[2].tint = loop[7].tint = tints.glint;
-    loop[4].tint = loop[8].tint = tints.bright_glint;
     return loop;
 }
 
-mesh_data rock_face(const face_colours& tints) {
-    const contour top = plate(tints);
+mesh_data rock_face(const face_look& look) {
+    const contour top = plate(look);
     return joined({
-        stitched(closed(frame(tints.stone)), closed(top)),
+        stitched(closed(frame(look.stone)), closed(top), look.border),
         face({top[11], top[0], top[1]}),
-        stitched({top.begin() + 1, top.begin() + 7}, reversed({top.begin() + 7, top.end()})),
+        stitched({top.begin() + 1, top.begin() + 7}, reversed({top.begin() + 7, top.end()}), "_^^^^____"),
     });
+}
+
+mesh_data dampened(mesh_data rock) {
+    for (vertex& corner : rock.vertices)
+        if (corner.tint == dark_slate && corner.position.z < damp_line) corner.tint = deep_slate;
+    return rock;
 }
 
 mesh_data planed(mesh_data rock) {
@@ -70,13 +101,11 @@ mesh_data planed(mesh_data rock) {
 } // namespace
 
 mesh_data build_mod_crumbling_rock() {
-    mesh_data rock = rock_face({mid_slate, pale_slate, palest_slate});
-    append(rock, rock_face({deep_slate, deep_slate, deep_slate}), transform().turn_x(180));
-    for (int side = 0; side < 4; ++side) {
-        append(rock, rock_face({dark_slate, mid_slate, light_slate}),
-               transform().turn_z(90.0 * side).turn_y(90).turn_z(90.0 * side));
-    }
-    return fitted(planed(roughened(rock, 41, vec3(roughness))), {{-1, -1, 0}, {25, 25, 24}});
+    mesh_data rock = rock_face(top_look);
+    append(rock, rock_face(bottom_look), transform().turn_x(180));
+    for (int side = 0; side < std::ssize(side_looks); ++side)
+        append(rock, rock_face(side_looks[side]), transform().turn_z(90.0 * side).turn_y(90).turn_z(90.0 * side));
+    return fitted(dampened(planed(roughened(rock, seed, vec3(roughness)))), {{-1, -1, 0}, {25, 25, 24}});
 }
 
 mesh_data build_mod_rock_chunk() {

@@ -29,13 +29,14 @@ contour bevel_outline(double z, colour tint) {
     return points({{1.35, 1.2, z}, {14.95, 0.95, z}, {15.4, 14.95, z}, {0.85, 14.7, z}}, tint);
 }
 
-mesh_data panel(colour base, colour outer) {
+mesh_data panel(colour base, colour outer, std::string_view bevel_stitches) {
     const contour outer_face = bevel_outline(1, outer);
-    return joined({face(outer_face), loft({block_outline(0, base), outer_face})});
+    return joined({face(outer_face), stitched(closed(block_outline(0, base)), closed(outer_face), bevel_stitches)});
 }
 
+/// Its two upright bevels are cut as mirror images, so that both ends of a wall are shaded alike.
 mesh_data west_side(colour lower_outer) {
-    return painted(placed(panel(white, white), transform().turn_y(90)), [=](vec3 at) {
+    return painted(placed(panel(white, white, "_^_^^__^"), transform().turn_y(90)), [=](vec3 at) {
         const bool outer = at.x < 0;
         if (at.z > 8) return outer ? face_earth : light_earth;
         return outer ? lower_outer : dark_earth;
@@ -76,7 +77,7 @@ mesh_data build_mod_platform_top_dirt() {
 }
 
 mesh_data build_mod_platform_bottom() {
-    return placed(panel(dark_earth, underside_earth), transform().scale(1, 1, -1));
+    return placed(panel(dark_earth, underside_earth, "_^_^_^_^"), transform().scale(1, 1, -1));
 }
 
 mesh_data build_mod_platform_side_left() {

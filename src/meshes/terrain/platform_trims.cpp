@@ -1,6 +1,8 @@
 #include "meshes/terrain/block_outline.h"
 #include "meshes/terrain/terrain.h"
 
+#include <array>
+
 namespace fobby {
 
 namespace {
@@ -8,49 +10,52 @@ namespace {
 constexpr colour grass_green = rgb(0x3d842b);
 constexpr colour lip_green = rgb(0x326d23);
 
-/// How far past the block's edge the turf reaches, and the nearer and the farther tips of its fringe.
-struct overhang {
-    double turf;
-    double near_tip;
-    double far_tip;
+/// How far past the block's edge the two tips of one tongue of the fringe hang.
+struct scallop {
+    double first_tip;
+    double second_tip;
 };
 
-/// A lip of turf along the north edge, with four scallops hanging from it. It is widest at the back, so that no earth
-/// shows between two that lie end to end.
-mesh_data grass_lip(const overhang& out) {
-    const double y = -out.turf;
+/// A lip of turf along the north edge, reaching `overhang` past it, with a fringe hanging from it. It is widest at the
+/// back, so that no earth shows between two that lie end to end.
+mesh_data grass_lip(double overhang, const std::array<scallop, 4>& fringe) {
+    const double y = -overhang;
     const contour turf = points(
         {{-0.2, 1, 1}, {0, y, 0.8}, {4, y, 0.9}, {8, y, 0.85}, {12, y, 0.9}, {16, y, 0.8}, {16.2, 1, 1}}, grass_green);
     mesh_data lip = faces(turf, {{0, 1, 2, 3, 6}, {6, 3, 4, 5}});
-    for (int scallop = 0; scallop < 4; ++scallop) {
-        const vertex near_tip{{4 * scallop + 1.1, -out.near_tip, 0.7}, lip_green};
-        const vertex far_tip{{4 * scallop + 2.8, -out.far_tip, 0.5}, lip_green};
-        append(lip, face({far_tip, turf[scallop + 2], turf[scallop + 1], near_tip}));
+    for (int i = 0; i < std::ssize(fringe); ++i) {
+        const vertex first_tip{{4 * i + 1.1, -fringe[i].first_tip, 0.7}, lip_green};
+        const vertex second_tip{{4 * i + 2.8, -fringe[i].second_tip, 0.5}, lip_green};
+        append(lip, face({second_tip, turf[i + 2], turf[i + 1], first_tip}));
     }
     return lip;
 }
 
-mesh_data trim(block_edge edge, const overhang& out, const bounding_box& box) {
-    const mesh_data lip = roughened(grass_lip(out), static_cast<std::uint32_t>(edge), {0.45, 0, 0});
-    return fitted(placed(lip, onto(edge)), box);
+mesh_data trim(block_edge edge, const mesh_data& lip, const bounding_box& box) {
+    return fitted(placed(roughened(lip, static_cast<std::uint32_t>(edge), {0.45, 0, 0}), onto(edge)), box);
 }
 
 } // namespace
 
 mesh_data build_mod_platform_top_top() {
-    return trim(block_edge::north, {0, 0.7, 1}, {{-0.65, -1, 0.5}, {16.25, 1, 1}});
+    const mesh_data lip = grass_lip(0, {{{0.8, 1}, {0.253, 0.4}, {0.95, 0.7}, {0.6, 0.85}}});
+    return trim(block_edge::north, lip, {{-0.65, -1, 0.5}, {16.25, 1, 1}});
 }
 
+/// One of its tips curls back under the fringe.
 mesh_data build_mod_platform_top_bottom() {
-    return trim(block_edge::south, {-0.21, 0.25, 0.458}, {{-0.65, 15, 0.4738}, {16.9, 16.4579, 1}});
+    const mesh_data lip = grass_lip(-0.201, {{{0.4, 0.3}, {0.2, 0.42}, {-0.106, 0.458}, {0.35, 0.15}}});
+    return trim(block_edge::south, lip, {{-0.65, 15, 0.4738}, {16.9, 16.4579, 1}});
 }
 
 mesh_data build_mod_platform_top_left() {
-    return trim(block_edge::west, {0, 0.8, 1}, {{-1, 0, 0.4738}, {1, 15.75, 1}});
+    const mesh_data lip = grass_lip(0, {{{0.394, 0.6}, {1, 0.8}, {0.55, 0.45}, {0.75, 1}}});
+    return trim(block_edge::west, lip, {{-1, 0, 0.4738}, {1, 15.75, 1}});
 }
 
 mesh_data build_mod_platform_top_right() {
-    return trim(block_edge::east, {0.56, 1.35, 1.75}, {{15, -0.5, 0.5}, {17.75, 15.875, 1}});
+    const mesh_data lip = grass_lip(0.565, {{{1.6, 1.3}, {1.35, 1.75}, {1.25, 1.3}, {1.7, 1.5}}});
+    return trim(block_edge::east, lip, {{15, -0.5, 0.5}, {17.75, 15.875, 1}});
 }
 
 } // namespace fobby

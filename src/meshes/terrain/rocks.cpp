@@ -38,8 +38,8 @@ mesh_data stone(const std::vector<vec3>& base, vec3 apex) {
 mesh_data build_mod_big_rock() {
     const mesh_data boulder = loft({
         boulder_ring(0.924, -1.245, 0.365, grey(64)), // buried, so that the open bottom never shows
-        boulder_ring(1, 2.62, -0.4, grey(87)),
-        boulder_ring(0.924, 6.48, -1.16, grey(103)),
+        boulder_ring(1, 2.62, 0.4, grey(87)),
+        boulder_ring(0.924, 6.48, 1.16, grey(103)),
         boulder_ring(0.72, 9.6, 1.58, grey(128)),
         boulder_ring(0.43, 11.95, 2.25, grey(153)),
         {{{-0.1, 2.5, 12.6}, grey(172)}},
@@ -49,20 +49,20 @@ mesh_data build_mod_big_rock() {
 
 mesh_data build_mod_rock() {
     const mesh_data slab = stone({{11.9, 0, 0},
-                                  {10.6, 3.2, 0},
-                                  {8.4, 4.4, 0},
-                                  {6.2, 6.4, 0},
+                                  {10.9, 3.4, 0},
+                                  {8.6, 4.8, 0},
+                                  {6.6, 6.8, 0},
                                   {1, 7, 0},
-                                  {-1.6, 5.4, 0},
-                                  {-4.8, 5.2, 0},
-                                  {-6.4, 2.6, 0},
+                                  {-1.7, 5.9, 0},
+                                  {-5.4, 5.7, 0},
+                                  {-6.8, 2.7, 0},
                                   {-8.4, -0.4, 0},
-                                  {-6.6, -3.8, 0},
-                                  {-4.6, -6.6, 0},
-                                  {-1, -7, 0},
+                                  {-7.4, -4, 0},
+                                  {-5, -7, 0},
+                                  {-1, -7.4, 0},
                                   {2.4, -9, 0},
-                                  {6, -7.4, 0},
-                                  {8, -4.8, 0},
+                                  {6.4, -7.8, 0},
+                                  {8.2, -5, 0},
                                   {10.8, -3.2, 0}},
                                  {1.9, 0, 3});
     const mesh_data pebble =
