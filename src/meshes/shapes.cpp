@@ -78,7 +78,7 @@ contour points(const std::vector<vec3>& positions, colour tint) {
     return line;
 }
 
-contour placed(contour line, const transform& where) {
+contour transformed(contour line, const transform& where) {
     for (vertex& point : line) point.position = where.apply(point.position);
     return line;
 }
@@ -192,7 +192,7 @@ mesh_data as_triangle_list(const mesh_data& shape) {
 }
 
 void append(mesh_data& whole, const mesh_data& piece, const transform& where) {
-    const mesh_data added = placed(as_triangle_list(piece), where);
+    const mesh_data added = transformed(as_triangle_list(piece), where);
     whole.vertices.insert(whole.vertices.end(), added.vertices.begin(), added.vertices.end());
 }
 
@@ -209,11 +209,11 @@ mesh_data repeated_around(const mesh_data& piece, int count) {
 }
 
 mesh_data with_other_half(const mesh_data& half) {
-    return joined({half, placed(half, transform().scale(1, -1, 1))});
+    return joined({half, transformed(half, transform().scale(1, -1, 1))});
 }
 
-mesh_data placed(mesh_data shape, const transform& where) {
-    shape.vertices = placed(std::move(shape.vertices), where);
+mesh_data transformed(mesh_data shape, const transform& where) {
+    shape.vertices = transformed(std::move(shape.vertices), where);
     if (where.mirrors()) return inside_out(std::move(shape));
     return shape;
 }

@@ -44,7 +44,7 @@ vec3 polar(double azimuth, double radius, double z = 0);
 contour ring(int sides, double radius, double z, colour tint, double first_azimuth = 0);
 
 contour points(const std::vector<vec3>& positions, colour tint);
-contour placed(contour line, const transform& where);
+contour transformed(contour line, const transform& where);
 contour painted(contour line, colour tint);
 contour with_alpha(contour line, double alpha);
 contour reversed(contour line);
@@ -106,7 +106,7 @@ mesh_data with_other_half(const mesh_data& half);
 // Changes, which keep a shape's kind
 
 /// A mirrored shape still faces outward.
-mesh_data placed(mesh_data shape, const transform& where);
+mesh_data transformed(mesh_data shape, const transform& where);
 
 /// Every triangle facing the other way. A strip must have an odd count of vertices, or be made of pairs.
 mesh_data inside_out(mesh_data shape);

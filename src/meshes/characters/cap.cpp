@@ -104,7 +104,7 @@ mesh_data spot(const spot_place& place, const cap_palette& palette) {
     if (place.is_worn) edge[1].tint = palette.worn_spot_edge;
     const contour top = ring(5, 0.6, 0.22, palette.spot, first_corner);
     const mesh_data button = joined({stitched(closed(edge), closed(top), "^__^^_^_^_"), face(top)});
-    return fitted(placed(button, transform().turn_y(-spot_tilt).turn_z(-place.azimuth)), place.box);
+    return fitted(transformed(button, transform().turn_y(-spot_tilt).turn_z(-place.azimuth)), place.box);
 }
 
 } // namespace

@@ -43,11 +43,11 @@ contour eye_row(double latitude, double bulge) {
 
 mesh_data eye_white(const transform& where, eye_state state) {
     const double pinch = state == eye_state::closed ? lid_pinch : 0;
-    const contour bottom = placed(points({{0, 0, -half_height}}, eye_edge), where);
-    const contour lower = placed(eye_row(-45, 0.273), where.move(0, 0, pinch));
-    const contour middle = placed(eye_row(0, 0.33), where);
-    const contour upper = placed(eye_row(45, 0.273), where.move(0, 0, -pinch));
-    const contour top = placed(points({{0, 0, half_height}}, eye_edge), where);
+    const contour bottom = transformed(points({{0, 0, -half_height}}, eye_edge), where);
+    const contour lower = transformed(eye_row(-45, 0.273), where.move(0, 0, pinch));
+    const contour middle = transformed(eye_row(0, 0.33), where);
+    const contour upper = transformed(eye_row(45, 0.273), where.move(0, 0, -pinch));
+    const contour top = transformed(points({{0, 0, half_height}}, eye_edge), where);
 
     const mesh_data tips = joined({sheet({bottom, lower}), sheet({upper, top})});
     const mesh_data centre = sheet({lower, middle, upper});
@@ -57,7 +57,7 @@ mesh_data eye_white(const transform& where, eye_state state) {
 
 mesh_data pupil(double side) {
     const mesh_data cone = lathe(8, {{0.5, 0.335, pupil_edge}, {0, 0.49, black}});
-    return placed(cone, transform().turn_y(-90).move(0, -side * pupil_squint, 0));
+    return transformed(cone, transform().turn_y(-90).move(0, -side * pupil_squint, 0));
 }
 
 } // namespace

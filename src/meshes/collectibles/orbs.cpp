@@ -48,7 +48,7 @@ mesh_data build_mod_orb_3() {
 
 mesh_data build_mod_orb_outline() {
     const mesh_data orb = build_mod_orb();
-    return joined({orb, outline_shell(placed(orb, transform().scale(outline_scale)))});
+    return joined({orb, outline_shell(transformed(orb, transform().scale(outline_scale)))});
 }
 
 } // namespace fobby

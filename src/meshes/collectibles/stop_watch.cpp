@@ -69,7 +69,7 @@ mesh_data hand(double azimuth, double half_width) {
     constexpr double root = 3.182;
     constexpr double tip = 25.4558;
     const mesh_data blade = face(points({{root, half_width, 0}, {root, -half_width, 0}, {tip, 0, 0}}, silver));
-    return placed(blade, transform().turn_z(-azimuth).move(0, 0, hands_z));
+    return transformed(blade, transform().turn_z(-azimuth).move(0, 0, hands_z));
 }
 
 mesh_data glass() {
@@ -87,7 +87,7 @@ transform pointing(double azimuth) {
 mesh_data button_head(double foot, double top) {
     constexpr int facets = 8;
     const contour lower = ring(facets, 4.5, foot, silver);
-    const contour upper = placed(lower, transform().move(0, 0, top - foot));
+    const contour upper = transformed(lower, transform().move(0, 0, top - foot));
     const mesh_data light_facet = face({lower[0], lower[1], upper[1], upper[0]});
     const mesh_data dark_facet = painted(face({lower[1], lower[2], upper[2], upper[1]}), dark_grey);
     return joined({repeated_around(joined({light_facet, dark_facet}), facets / 2),
@@ -96,14 +96,15 @@ mesh_data button_head(double foot, double top) {
 
 mesh_data button(double azimuth, double size) {
     const mesh_data stem = lathe(5, {{2.25, -2.25, silver}, {2.25, 2.25, light_grey}});
-    return placed(joined({stem, button_head(2.25, 11.25)}),
-                  transform().scale(size).move(0, 0, case_radius).then(pointing(azimuth)));
+    return transformed(joined({stem, button_head(2.25, 11.25)}),
+                       transform().scale(size).move(0, 0, case_radius).then(pointing(azimuth)));
 }
 
 mesh_data sleeve_tube(const sleeve& tube) {
     const contour section = ring(8, 1, 0, black);
     const transform shape = transform().scale(tube.half_height, tube.half_width, 1).then(pointing(tube.azimuth));
-    return loft({placed(section, shape.move(tube.mouth)), placed(section, shape.move(tube.end)), {{tube.end}}});
+    return loft(
+        {transformed(section, shape.move(tube.mouth)), transformed(section, shape.move(tube.end)), {{tube.end}}});
 }
 
 } // namespace
@@ -115,7 +116,7 @@ mesh_data build_mod_stop_watch_shaded() {
 }
 
 mesh_data build_mod_stop_watch_outline() {
-    mesh_data hull = placed(joined({case_band(), back(), glass()}), transform().scale(1.09725, 1.09725, 1.18388));
+    mesh_data hull = transformed(joined({case_band(), back(), glass()}), transform().scale(1.09725, 1.09725, 1.18388));
     for (const sleeve& tube : sleeves) append(hull, sleeve_tube(tube));
     return outline_shell(hull);
 }

@@ -19,7 +19,7 @@ constexpr double hind_wing_droop = 10;
 
 mesh_data segment(double centre, vec3 half_axes) {
     const transform where = transform().turn_y(90).scale(half_axes.x, half_axes.y, half_axes.z).move(centre, 0, 0);
-    return painted(placed(globe(1, 4, white), where), [](vec3 at) {
+    return painted(transformed(globe(1, 4, white), where), [](vec3 at) {
         if (at.z == 0) return flank_grey;
         return at.z > 0 ? back_grey : black;
     });
@@ -61,11 +61,11 @@ mesh_data build_mod_butterfly() {
 }
 
 mesh_data build_mod_butterfly_wing_left() {
-    return joined({fore_wing(), placed(hind_wing(), transform().turn_x(-hind_wing_droop))});
+    return joined({fore_wing(), transformed(hind_wing(), transform().turn_x(-hind_wing_droop))});
 }
 
 mesh_data build_mod_butterfly_wing_right() {
-    return placed(build_mod_butterfly_wing_left(), transform().scale(1, -1, 1));
+    return transformed(build_mod_butterfly_wing_left(), transform().scale(1, -1, 1));
 }
 
 } // namespace fobby

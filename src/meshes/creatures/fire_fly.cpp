@@ -17,7 +17,7 @@ constexpr double girth = 1.5589;
 
 /// A hexagon round the x axis, from its bottom corner.
 contour hoop(double x, double radius, colour tint) {
-    return placed(ring(6, radius, x, tint), transform().turn_y(-90));
+    return transformed(ring(6, radius, x, tint), transform().turn_y(-90));
 }
 
 mesh_data spindle(const vertex& rear_tip, const contour& rear, const contour& front, const vertex& front_tip) {
@@ -36,8 +36,8 @@ mesh_data body() {
 }
 
 mesh_data head() {
-    const contour neck = placed(hoop(4.95, 0.7794, black), transform().scale(1, 1.3333, 1).move(0, 0, 0.6));
-    contour brow = placed(hoop(6.15, 0.7015, black), transform().scale(1, 1.4814, 1).move(0, 0, 0.54));
+    const contour neck = transformed(hoop(4.95, 0.7794, black), transform().scale(1, 1.3333, 1).move(0, 0, 0.6));
+    contour brow = transformed(hoop(6.15, 0.7015, black), transform().scale(1, 1.4814, 1).move(0, 0, 0.54));
     for (const int chin : {5, 0, 1}) brow[chin].position.x += 0.3;
     return spindle({{4.5, 0, 0.6}, black}, neck, brow, {{6.6, 0, 0.54}, black});
 }

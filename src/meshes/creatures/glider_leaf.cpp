@@ -83,7 +83,7 @@ mesh_data build_mod_leaf_parachute() {
                        character + vec3(4, -2, -6),
                        character + vec3(2, 0, -4)};
     const transform stood_up = transform().move(-character).turn_y(90).turn_z(90);
-    return placed(leaf(canopy), stood_up.turn_y(20));
+    return transformed(leaf(canopy), stood_up.turn_y(20));
 }
 
 } // namespace fobby

@@ -9,7 +9,7 @@ namespace {
 mesh_data spike(double size, double further_out) {
     const contour base = ring(3, 1, 22, white);
     const mesh_data pyramid = joined({loft({{{{0, 0, 10}}}, base}), face(base)});
-    return placed(pyramid, transform().scale(size).move(0, 0, further_out));
+    return transformed(pyramid, transform().scale(size).move(0, 0, further_out));
 }
 
 } // namespace

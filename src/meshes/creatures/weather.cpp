@@ -48,7 +48,7 @@ mesh_data build_mod_rain_puddle() {
 
 mesh_data build_mod_snow_flake() {
     const mesh_data octagon{primitive_kind::triangle_fan, ring(8, 1, 0, rgb(0xe1eae9), 90)};
-    return fitted(placed(octagon, transform().turn_x(90)), {{-0.693, 0, -0.7}, {0.7, 0, 0.686}});
+    return fitted(transformed(octagon, transform().turn_x(90)), {{-0.693, 0, -0.7}, {0.7, 0, 0.686}});
 }
 
 /// White, to take the colour and the alpha that it is drawn with.

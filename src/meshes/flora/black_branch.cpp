@@ -18,7 +18,7 @@ contour bark_ring(vec3 centre, double radius, light_side side, double tilt = 0) 
     constexpr colour shades[sides] = {light, mid, dark, dark, dark, mid};
     contour loop = ring(sides, radius, 0, mid);
     for (int i = 0; i < sides; ++i) loop[i].tint = shades[(i + side) % sides];
-    return placed(loop, transform().turn_y(-tilt).move(centre));
+    return transformed(loop, transform().turn_y(-tilt).move(centre));
 }
 
 mesh_data stem() {
@@ -39,7 +39,7 @@ mesh_data twig(vec3 root, double azimuth, double size) {
         bark_ring({5.308, 0, 1.613}, 0.381, east, 45),
         {{{6.646, -0.754, 5.357}, light}},
     });
-    return placed(hook, transform().scale(size).turn_z(-azimuth).move(root));
+    return transformed(hook, transform().scale(size).turn_z(-azimuth).move(root));
 }
 
 } // namespace

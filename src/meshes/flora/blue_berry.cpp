@@ -22,7 +22,7 @@ colour shade_at(vec3 position) {
 /// The ball lies on its side, so that no pole shows as a point on top.
 mesh_data build_mod_blue_berry() {
     const mesh_data ball = lathe(6, {{0, -2}, {ring_radius, -1}, {ring_radius, 1}, {0, 2}}, 9.736);
-    return painted(placed(ball, transform().turn_y(60).turn_z(35.264)), shade_at);
+    return painted(transformed(ball, transform().turn_y(60).turn_z(35.264)), shade_at);
 }
 
 } // namespace fobby

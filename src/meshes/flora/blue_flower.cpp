@@ -33,7 +33,7 @@ mesh_data petal(const petal_shape& shape, const petal_blues& blues) {
         points({shape.inner_before, shape.inner_after}, blues.inner),
         {{{0, 0, 0}, blues.heart}},
     });
-    return placed(cupped, transform().turn_z(-shape.azimuth));
+    return transformed(cupped, transform().turn_z(-shape.azimuth));
 }
 
 /// Two of the petals are pinched where they would otherwise cut through each other.
@@ -62,7 +62,7 @@ mesh_data centre() {
 
 mesh_data build_mod_blue_flower() {
     const transform under_the_gaps = transform().scale(1, 1, 0.5).turn_z(45);
-    return joined({four_petals(upper_blues), centre(), placed(four_petals(lower_blues), under_the_gaps)});
+    return joined({four_petals(upper_blues), centre(), transformed(four_petals(lower_blues), under_the_gaps)});
 }
 
 } // namespace fobby

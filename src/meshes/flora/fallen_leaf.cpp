@@ -25,7 +25,7 @@ mesh_data half_leaf(double tip_y) {
 
 mesh_data build_mod_fallen_leaf() {
     constexpr double tip_y = 0.05;
-    return joined({placed(half_leaf(-tip_y), transform().scale(1, -1, 1)), half_leaf(tip_y)});
+    return joined({transformed(half_leaf(-tip_y), transform().scale(1, -1, 1)), half_leaf(tip_y)});
 }
 
 } // namespace fobby

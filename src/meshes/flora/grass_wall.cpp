@@ -38,7 +38,7 @@ mesh_data blade(const blade_shape& shape) {
                                  {-half_width, half_thickness, 0},
                                  {-half_width, -half_thickness, 0}},
                                 shape.kind.foot);
-    return cap(placed(foot, transform().turn_z(shape.kind.direction)), {shape.tip, shape.kind.tip});
+    return cap(transformed(foot, transform().turn_z(shape.kind.direction)), {shape.tip, shape.kind.tip});
 }
 
 } // namespace

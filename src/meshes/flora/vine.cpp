@@ -36,7 +36,7 @@ mesh_data build_mod_vine_1() {
 }
 
 mesh_data build_mod_vine_2() {
-    return joined({ribbon(), placed(ribbon(), transform().turn_z(90))});
+    return joined({ribbon(), transformed(ribbon(), transform().turn_z(90))});
 }
 
 mesh_data build_mod_vine_3() {

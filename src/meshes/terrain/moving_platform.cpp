@@ -68,10 +68,11 @@ mesh_data lid() {
     const contour top = top_corners();
     return joined({
         plain_chip(north),
-        placed(stepped_chip(south, {{6.7, 2.2, 16.8}, grey_olive}), onto(block_edge::south)),
+        transformed(stepped_chip(south, {{6.7, 2.2, 16.8}, grey_olive}), onto(block_edge::south)),
         face({low[1], low[2], top[2], top[1]}),
         face({low[3], low[0], top[0], top[3]}),
-        stitched(chipped_edge(north), reversed(placed(chipped_edge(south), onto(block_edge::south))), "_^_^_^_^_^_^"),
+        stitched(chipped_edge(north), reversed(transformed(chipped_edge(south), onto(block_edge::south))),
+                 "_^_^_^_^_^_^"),
     });
 }
 

@@ -36,7 +36,7 @@ mesh_data panel(colour base, colour outer, std::string_view bevel_stitches) {
 
 /// Its two upright bevels are cut as mirror images, so that both ends of a wall are shaded alike.
 mesh_data west_side(colour lower_outer) {
-    return painted(placed(panel(white, white, "_^_^^__^"), transform().turn_y(90)), [=](vec3 at) {
+    return painted(transformed(panel(white, white, "_^_^^__^"), transform().turn_y(90)), [=](vec3 at) {
         const bool outer = at.x < 0;
         if (at.z > 8) return outer ? face_earth : light_earth;
         return outer ? lower_outer : dark_earth;
@@ -53,14 +53,14 @@ mesh_data frozen(mesh_data earth) {
 
 /// The snow that droops from the flat's edge between two of its corners.
 mesh_data snow_lip(const vertex& from, const vertex& to, block_edge edge) {
-    contour corners = placed(contour{{{4.2, 0.6, 0.75}, snow_rim},
-                                     {{8, 0.7, 0.75}, snow_rim},
-                                     {{11.9, 0.52, 0.75}, snow_rim},
-                                     {{2, 0.5, 0.66}, snow_shadow},
-                                     {{6.1, 0.3, 0.42}, snow_shadow},
-                                     {{10, 0.32, 0.42}, snow_shadow},
-                                     {{14, 0.42, 0.66}, snow_shadow}},
-                             onto(edge));
+    contour corners = transformed(contour{{{4.2, 0.6, 0.75}, snow_rim},
+                                          {{8, 0.7, 0.75}, snow_rim},
+                                          {{11.9, 0.52, 0.75}, snow_rim},
+                                          {{2, 0.5, 0.66}, snow_shadow},
+                                          {{6.1, 0.3, 0.42}, snow_shadow},
+                                          {{10, 0.32, 0.42}, snow_shadow},
+                                          {{14, 0.42, 0.66}, snow_shadow}},
+                                  onto(edge));
     corners.insert(corners.end(), {from, to});
     return faces(corners, {{7, 3, 0, 1, 8}, {8, 1, 2, 6}, {0, 4, 1}, {1, 5, 2}});
 }
@@ -77,7 +77,7 @@ mesh_data build_mod_platform_top_dirt() {
 }
 
 mesh_data build_mod_platform_bottom() {
-    return placed(panel(dark_earth, underside_earth, "_^_^_^_^"), transform().scale(1, 1, -1));
+    return transformed(panel(dark_earth, underside_earth, "_^_^_^_^"), transform().scale(1, 1, -1));
 }
 
 mesh_data build_mod_platform_side_left() {
@@ -85,15 +85,15 @@ mesh_data build_mod_platform_side_left() {
 }
 
 mesh_data build_mod_platform_side_right() {
-    return placed(build_mod_platform_side_left(), transform().scale(-1, 1, 1));
+    return transformed(build_mod_platform_side_left(), transform().scale(-1, 1, 1));
 }
 
 mesh_data build_mod_platform_side_north() {
-    return placed(west_side(lower_face_earth), transform().scale(1, -1, 1).turn_z(-90));
+    return transformed(west_side(lower_face_earth), transform().scale(1, -1, 1).turn_z(-90));
 }
 
 mesh_data build_mod_platform_side_south() {
-    return placed(build_mod_platform_side_north(), transform().scale(1, -1, 1));
+    return transformed(build_mod_platform_side_north(), transform().scale(1, -1, 1));
 }
 
 mesh_data build_mod_platform_top_snow() {

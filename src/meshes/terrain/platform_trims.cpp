@@ -32,7 +32,7 @@ mesh_data grass_lip(double overhang, const std::array<scallop, 4>& fringe) {
 }
 
 mesh_data trim(block_edge edge, const mesh_data& lip, const bounding_box& box) {
-    return fitted(placed(roughened(lip, static_cast<std::uint32_t>(edge), {0.45, 0, 0}), onto(edge)), box);
+    return fitted(transformed(roughened(lip, static_cast<std::uint32_t>(edge), {0.45, 0, 0}), onto(edge)), box);
 }
 
 } // namespace
