@@ -108,7 +108,8 @@ int arguments::as_whole(std::string_view text, std::string_view what, int low, i
 vec2 arguments::as_size(std::string_view text, std::string_view what) {
     const std::size_t cross = std::min(text.find('x'), text.size());
     const int width = as_whole(text.substr(0, cross), std::string(what) + "'s width", 1, largest_side);
-    return {width, as_whole(text.substr(std::min(cross + 1, text.size())), std::string(what) + "'s height", 1, largest_side)};
+    return {width,
+            as_whole(text.substr(std::min(cross + 1, text.size())), std::string(what) + "'s height", 1, largest_side)};
 }
 
 int complain(std::string_view reason, int status) {

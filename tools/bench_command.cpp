@@ -124,8 +124,7 @@ int bench_command(arguments& given) {
         std::cout << "level\tplayers\tload_ms\tsimulate_ms\tmedian_ms\tp99_ms\tfloor_ms\tdraws\n";
         int status = 0;
         for (const int level : levels) {
-            const route_file routes = load_routes(level);
-            if (!routes.error.empty()) complain(routes.error);
+            const route_file routes = load_routes_or_complain(level);
             for (const int players : {1, 2}) status |= bench(display, level, players).run(routes);
         }
         return status;

@@ -2,6 +2,7 @@
 #include "drive/driver.h"
 #include "drive/named.h"
 #include "host/sdl/folder_store.h"
+#include "views/studio.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,7 @@ constexpr named<pose> poses[] = {
 struct drive_options {
     explicit drive_options(arguments& given)
         : saves(given.option("--saves")), machine(look_up(poses, given.option("--platform").value_or("linux"), given)),
-          fps(given.whole_option("--fps", 60, 1, 1000)), size(given.size_option("--size", {1280, 720})),
+          fps(given.whole_option("--fps", 60, 1, 1000)), size(given.size_option("--size", usual_window)),
           seed(given.whole_option("--seed", 1, 0, std::numeric_limits<int>::max())),
           script(given.is_empty() ? "" : given.word("the script")) {}
 
@@ -62,19 +63,16 @@ int run_script(std::istream& script, driver& hands, const host& machine) {
     return 0;
 }
 
-int drive(const drive_options& options, std::istream& script) {
-    const auto display = offscreen_display::open(options.size, FOBBY_ASSETS_DIR, true);
-    if (!display) return complain(display.failure);
-
+int drive(const drive_options& options, offscreen_display& display, std::istream& script) {
     std::optional<folder_store> folder;
     if (options.saves) folder.emplace(*options.saves);
     scripted_game play({.platform = options.machine.platform,
                         .fps = options.fps,
                         .seed = static_cast<std::uint64_t>(options.seed),
-                        .real_renderer = &display->renderer(),
+                        .real_renderer = &display.renderer(),
                         .real_saves = folder ? &*folder : nullptr},
                        [&](scripted_host& host) { options.prepare(host); });
-    driver hands(play, *display, std::cout);
+    driver hands(play, display, std::cout);
     return run_script(script, hands, play.host);
 }
 
@@ -88,9 +86,10 @@ int drive_command(arguments& given) {
     if (options.saves) std::filesystem::create_directories(*options.saves, error);
     if (error) return complain("cannot make the folder \"" + *options.saves + "\": " + error.message());
 
-    if (options.script.empty()) return drive(options, std::cin);
-    std::ifstream script(options.script);
-    return script ? drive(options, script) : complain("cannot read \"" + options.script + "\"", bad_usage);
+    std::ifstream file(options.script);
+    if (!options.script.empty() && !file) return complain("cannot read \"" + options.script + "\"", bad_usage);
+    std::istream& script = options.script.empty() ? std::cin : file;
+    return with_display(options.size, [&](offscreen_display& display) { return drive(options, display, script); });
 }
 
 } // namespace fobby

@@ -1,8 +1,7 @@
 #include "commands.h"
 #include "meshes/catalogue.h"
+#include "meshes/shapes.h"
 #include "views/studio.h"
-
-#include <glm/common.hpp>
 
 #include <iostream>
 #include <set>
@@ -26,19 +25,13 @@ constexpr std::array<side, 4> sides{{{330, 15}, {150, 25}, {270, 85}, {235, -40}
 constexpr vec2 cell_size{view_side * sides.size() + gap, view_side + name_height};
 
 struct measured_mesh {
-    explicit measured_mesh(mesh_id id) : name(mesh_name(id)), data(build_mesh(id)) {
-        low = high = data.vertices.front().position;
-        for (const vertex& each : data.vertices) {
-            low = glm::min(low, each.position);
-            high = glm::max(high, each.position);
-            colours.insert({each.tint.red, each.tint.green, each.tint.blue});
-        }
+    explicit measured_mesh(mesh_id id) : name(mesh_name(id)), data(build_mesh(id)), box(bounds(data)) {
+        for (const vertex& each : data.vertices) colours.insert({each.tint.red, each.tint.green, each.tint.blue});
     }
 
     std::string_view name;
     mesh_data data;
-    vec3 low{};
-    vec3 high{};
+    bounding_box box;
     std::set<std::array<int, 3>> colours;
 };
 
@@ -51,15 +44,14 @@ void print_row(const measured_mesh& shape) {
     std::cout << shape.name << '\t' << static_cast<int>(shape.data.kind) << '\t' << shape.data.vertices.size() << '\t'
               << shape.colours.size();
     for (int axis = 0; axis < 3; ++axis)
-        std::cout << '\t' << tidied(shape.low[axis]) << '\t' << tidied(shape.high[axis]);
+        std::cout << '\t' << tidied(shape.box.low[axis]) << '\t' << tidied(shape.box.high[axis]);
     std::cout << '\n';
 }
 
 perspective view_of(const measured_mesh& shape, const side& from) {
-    const vec3 centre = (shape.low + shape.high) / 2.0;
-    const double distance = point_distance_3d(centre, shape.high) / sin_degrees(view_angle / 2);
-    const vec3 towards_eye{along(from.direction, cos_degrees(from.elevation)), sin_degrees(from.elevation)};
-    return {.eye = centre + towards_eye * distance,
+    const vec3 centre = (shape.box.low + shape.box.high) / 2.0;
+    const double distance = point_distance_3d(centre, shape.box.high) / sin_degrees(view_angle / 2);
+    return {.eye = centre + toward_eye(from.direction, from.elevation) * distance,
             .target = centre,
             .view_angle = view_angle,
             .near_plane = distance / 2,

@@ -30,11 +30,8 @@ int render_level(offscreen_display& display, int level) {
 }
 
 int render_levels(offscreen_display& display, const std::vector<int>& levels) {
-    const scripted_host machine({.assets_folder = FOBBY_ASSETS_DIR});
     int status = 0;
-    for (const int level : levels) {
-        if (machine.read_asset(level_asset(level_room(level - 1)))) status |= render_level(display, level);
-    }
+    for (const int level : levels) status |= render_level(display, level);
     return status;
 }
 

@@ -66,7 +66,11 @@ void map_trail(map_sheet& sheet, const std::vector<vec3>& trail, colour tint, do
     for (std::size_t frame = 1; frame < trail.size(); ++frame) {
         const vec2 from = trail[frame - 1];
         const vec2 to = trail[frame];
-        point_distance(from, to) > longest_stride ? sheet.dashes(from, to, tint) : sheet.line(from, to, tint, width);
+        if (point_distance(from, to) > longest_stride) {
+            sheet.dashes(from, to, tint);
+        } else {
+            sheet.line(from, to, tint, width);
+        }
     }
 }
 
@@ -125,8 +129,7 @@ int plan_command(arguments& given) {
     return with_display(usual_window, [&](offscreen_display& display) {
         studio set(display, usual_window);
         if (!set.open_level(level)) return 1;
-        const route_file routes = load_routes(level);
-        if (!routes.error.empty()) complain(routes.error);
+        const route_file routes = load_routes_or_complain(level);
         return save(draw_plan(set, play_all(level, routes, {})), file);
     });
 }

@@ -25,8 +25,7 @@ void print_trace(const played_route& played, int fps) {
 }
 
 bool prove_level(int level, int seed, bool with_trace) {
-    const route_file file = load_routes(level);
-    if (!file.error.empty()) complain(file.error);
+    const route_file file = load_routes_or_complain(level);
     bool all_ok = file.error.empty();
     for (const int fps : frame_rates) {
         const auto played = play_all(level, file, {.fps = fps, .seed = static_cast<std::uint64_t>(seed)});

@@ -74,11 +74,14 @@ public:
     bool take_chase_views() {
         studio set(display, cell_size);
         if (!set.open_level(level, players)) return false;
-        const route_file file = load_routes(level);
-        if (!file.error.empty()) complain(file.error);
+        const route_file file = load_routes_or_complain(level);
         const route* plan = file.find(route_goal::time, players);
         const int frames = plan ? frames_of_play(*plan) : 0;
-        frames > camera_settling_frames ? follow(set, *plan, frames) : look_round(set);
+        if (frames > camera_settling_frames) {
+            follow(set, *plan, frames);
+        } else {
+            look_round(set);
+        }
         return true;
     }
 

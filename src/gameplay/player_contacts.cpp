@@ -9,6 +9,7 @@
 #include "gameplay/mechanisms/pushable_block.h"
 #include "gameplay/mechanisms/teleporter.h"
 #include "gameplay/player.h"
+#include "gameplay/player_feel.h"
 #include "gameplay/projection.h"
 #include "gameplay/solids/big_tree.h"
 #include "gameplay/solids/ice.h"
@@ -21,9 +22,6 @@
 
 namespace fobby {
 namespace {
-
-constexpr double about_to_land = 6; // per 1/30 s: more than the fastest fall
-constexpr double flower_rim = 5;    // feet this far below a red flower's head still bounce
 
 constexpr double model_grasp = 6; // above the feet
 constexpr double model_reach = 16;
@@ -105,7 +103,7 @@ private:
             me.my_flower = flower;
         }
         if (is_level_with(head, head)) hit_wall(flower);
-        if (!paused && head - flower_rim <= me.z && me.z <= head) {
+        if (!paused && head - feel::flower_rim <= me.z && me.z <= head) {
             me.my_flower = flower;
             me.bounce_off_flower();
         }
@@ -191,7 +189,7 @@ private:
     bool is_level_with(double bottom, double top) const { return bottom < me.z2 && top > me.z; }
     bool stands_on(const block& solid) const { return me.fall_to == solid.z2 && me.z == me.fall_to; }
     bool is_landing_on(const block& solid) const {
-        return me.fall_to == solid.z2 && me.z <= me.fall_to + about_to_land * lag;
+        return me.fall_to == solid.z2 && me.z <= me.fall_to + feel::about_to_land * lag;
     }
 
     template <class Solid>

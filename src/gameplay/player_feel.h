@@ -19,6 +19,8 @@ inline constexpr double flower_boost = 3;
 inline constexpr double crumble_boost = -1;
 inline constexpr double gravity = 0.35;
 inline constexpr double terminal_fall = 5;
+inline constexpr double about_to_land = 6; // more than the fastest fall
+inline constexpr double flower_rim = 5;    // feet this far below a red flower's head still bounce
 
 // Under the leaf.
 inline constexpr double glide_cruise = 1.5;

@@ -1,5 +1,7 @@
 #include "autopilot/destination.h"
 
+#include "gameplay/player_feel.h"
+
 #include <utility>
 
 namespace fobby {
@@ -98,7 +100,7 @@ bool is_direct(const ghost& arrived, const ghost& before, const destination& to)
 } // namespace
 
 destination destination::on(const solid* top, vec2 spot) {
-    const double rim = top && top->made_of == material::flower ? flower_rim : 0;
+    const double rim = top && top->made_of == material::flower ? feel::flower_rim : 0;
     return {top, top ? spot - top->object->position() : spot, true, arrival_radius, top_of(top) - rim, top_of(top)};
 }
 

@@ -5,7 +5,6 @@
 namespace fobby {
 namespace {
 
-constexpr double rock_touch = 6; // per 1/30 s: a rock gives way before the feet are on it
 constexpr double small_step = 4; // coming down off a log is no fall
 
 // How much of the footprint is kept on a top. A moving platform leaves before it carries, so it needs more.
@@ -62,10 +61,10 @@ double ghost::meet_solids() {
             at += carry;
             from += carry;
         }
-        if (met->made_of == material::flower && z <= met->top && z >= met->top - flower_rim) sprang_from = met;
+        if (met->made_of == material::flower && z <= met->top && z >= met->top - feel::flower_rim) sprang_from = met;
     }
     const bool over_rock = under && under->made_of == material::rock;
-    if (over_rock && !is_rising() && z <= under->top + rock_touch * land->lag()) sprang_from = under;
+    if (over_rock && !is_rising() && z <= under->top + feel::about_to_land * land->lag()) sprang_from = under;
     return ceiling;
 }
 

@@ -29,6 +29,10 @@ constexpr double lean = 10;           // off the middle of a flower or rock, tow
 constexpr double glide_radius = 14;   // within an orb's reach
 constexpr double longest_stride = 16; // any more in one frame is a teleport
 
+std::string whole(double number) {
+    return std::to_string(std::lround(number));
+}
+
 /// A step that was wrong before it began.
 class refusal final : public manoeuvre {
 public:
@@ -92,7 +96,7 @@ public:
         const double distance = point_distance(now.me.position(), point.at);
         if (distance <= glide_radius) return command::done();
         if (!now.me.parachute_mode) {
-            return command::fail("not gliding, " + std::to_string(std::lround(distance)) + " from the point");
+            return command::fail("not gliding, " + whole(distance) + " from the point");
         }
         return {stick_to_glide(now.me, point.at, point.z.value_or(now.me.z), now.land.lag())};
     }
@@ -116,6 +120,10 @@ private:
 template <class Kind, class... Arguments>
 std::unique_ptr<manoeuvre> begin(Arguments&&... arguments) {
     return std::make_unique<Kind>(std::forward<Arguments>(arguments)...);
+}
+
+std::unique_ptr<manoeuvre> nothing_to_do() {
+    return begin<waiting>(vec2(), 0);
 }
 
 void lean_toward(destination& spring, vec2 next, const terrain& land) {
@@ -163,7 +171,7 @@ std::unique_ptr<manoeuvre> grab(const route_point& point, const situation& now) 
     const std::optional<handle<orb>> found = now.land.orb_from(point.at, point.z);
     if (!found) return begin<refusal>("no orb starts there");
     const handle<orb>& wanted = *found;
-    if (!wanted) return begin<waiting>(vec2(), 0);
+    if (!wanted) return nothing_to_do();
 
     const solid* under = now.land.support(now.land.near(wanted->position(), wanted->position(), 1), wanted->base(), 3);
     const bool floats = wanted->z - top_of(under) > orb_range.below;
@@ -201,7 +209,7 @@ std::unique_ptr<manoeuvre> teleport(const route_point& point, const situation& n
 std::unique_ptr<manoeuvre> take_model(const situation& now) {
     const room& level = now.land.game.room;
     const auto* model = level.first<hidden_model>();
-    if (!model) return begin<waiting>(vec2(), 0);
+    if (!model) return nothing_to_do();
     return begin<journey>(touching(*model, model_range),
                           journey::terms{.jumping = jumping::if_needed,
                                          .is_touched = [&level] { return !level.exists<hidden_model>(); }});
@@ -211,10 +219,6 @@ std::unique_ptr<manoeuvre> push_block(const route_step& step, const situation& n
     const solid* crate = now.land.mover_from(step.block);
     if (!crate || crate->made_of != material::crate) return begin<refusal>("no pushable block starts there");
     return begin<push>(*crate, step.point->at);
-}
-
-std::string whole(double number) {
-    return std::to_string(std::lround(number));
 }
 
 } // namespace

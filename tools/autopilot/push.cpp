@@ -11,7 +11,6 @@ namespace {
 // The least push sends a block 16.5 at 30 frames a second, so it cannot be placed more finely than half of that.
 constexpr double least_push = 16.5; // per unit of lag
 constexpr double tolerance = 9;
-constexpr double slide_loss = 0.3; // per frame
 
 constexpr double run_in = 6;         // between the player and the block, before the push
 constexpr double stopped_short = 24; // a block that a platform stops this near its place has arrived
@@ -19,7 +18,7 @@ constexpr double patience = 1;       // seconds
 
 double coasting_distance(const pushable_block& block, double lag) {
     const double speed = point_distance({}, block.slide);
-    return lag * speed * (speed / slide_loss - 1) / 2;
+    return lag * speed * (speed / pushable_block::slide_friction - 1) / 2;
 }
 
 } // namespace

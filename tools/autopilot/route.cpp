@@ -1,5 +1,6 @@
 #include "autopilot/route.h"
 
+#include "arguments.h"
 #include "core/room_id.h"
 
 #include <algorithm>
@@ -227,15 +228,17 @@ route_file parse_routes(std::string_view text, const std::string& file_name) {
     return route_parser(file_name).parse(text);
 }
 
-std::string routes_folder() {
-    return FOBBY_ROUTES_DIR;
-}
-
 route_file load_routes(int level_number) {
     const std::string name = room_name(level_room(level_number - 1)) + ".route";
     std::ostringstream text;
-    text << std::ifstream(routes_folder() + "/" + name).rdbuf();
+    text << std::ifstream(FOBBY_ROUTES_DIR "/" + name).rdbuf();
     return parse_routes(text.str(), name);
+}
+
+route_file load_routes_or_complain(int level_number) {
+    route_file file = load_routes(level_number);
+    if (!file.error.empty()) complain(file.error);
+    return file;
 }
 
 } // namespace fobby

@@ -59,9 +59,9 @@ struct route_file {
 
 route_file parse_routes(std::string_view text, const std::string& file_name);
 
-/// The folder that holds a route file for each level.
-std::string routes_folder();
 /// The routes of level 1..40. A level without a file has no routes, and no error.
 route_file load_routes(int level_number);
+/// The same, telling the user of an error.
+route_file load_routes_or_complain(int level_number);
 
 } // namespace fobby

@@ -8,8 +8,6 @@ namespace fobby {
 
 /// Half the side of a player's footprint.
 inline constexpr double half_width = 6;
-/// Feet this far below a bouncy flower's head still bounce.
-inline constexpr double flower_rim = 5;
 
 enum class material { fixed, ice, daisy, flower, rock, ferry, crate, stem, log };
 

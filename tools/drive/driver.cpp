@@ -40,8 +40,9 @@ constexpr named<pad_code> pad_axes[] = {
 enum class pad_verb { connect, disconnect, press, release, axis };
 
 constexpr named<pad_verb> pad_verbs[] = {
-    {"connect", pad_verb::connect}, {"disconnect", pad_verb::disconnect}, {"press", pad_verb::press},
-    {"release", pad_verb::release}, {"axis", pad_verb::axis},
+    {"connect", pad_verb::connect}, {"disconnect", pad_verb::disconnect},
+    {"press", pad_verb::press},     {"release", pad_verb::release},
+    {"axis", pad_verb::axis},
 };
 
 enum class pointer_verb { down, move, up };
@@ -96,19 +97,31 @@ void driver::report_key(arguments& line, bool down) {
 void driver::tap(arguments& line) {
     const std::optional<key> which = take_key(line);
     if (!line.finish()) return;
-    which ? play.tap(*which) : play.run(2 * scripted_game::tap_frames);
+    if (which) {
+        play.tap(*which);
+    } else {
+        play.run(2 * scripted_game::tap_frames);
+    }
 }
 
 void driver::pad(arguments& line) {
     const int slot = line.whole("the slot", 0, input_devices::most_pads - 1);
-    const pad_verb verb = look_up(pad_verbs, line.word("what the pad does"), line);
-    if (verb == pad_verb::axis) return move_axis(slot, line);
-    if (verb == pad_verb::press || verb == pad_verb::release) {
-        const pad_code button = look_up(pad_buttons, line.word("the button"), line);
-        if (line.finish() && button != pad_absent) play.host.report_pad_button(slot, button, verb == pad_verb::press);
-    } else if (line.finish()) {
-        verb == pad_verb::connect ? play.host.connect_pad(slot) : play.host.devices.pads[slot].disconnect();
+    switch (look_up(pad_verbs, line.word("what the pad does"), line)) {
+    case pad_verb::connect:
+        if (line.finish()) play.host.connect_pad(slot);
+        break;
+    case pad_verb::disconnect:
+        if (line.finish()) play.host.devices.pads[slot].disconnect();
+        break;
+    case pad_verb::press: report_button(slot, line, true); break;
+    case pad_verb::release: report_button(slot, line, false); break;
+    case pad_verb::axis: move_axis(slot, line); break;
     }
+}
+
+void driver::report_button(int slot, arguments& line, bool down) {
+    const pad_code button = look_up(pad_buttons, line.word("the button"), line);
+    if (line.finish() && button != pad_absent) play.host.report_pad_button(slot, button, down);
 }
 
 void driver::move_axis(int slot, arguments& line) {
@@ -116,7 +129,11 @@ void driver::move_axis(int slot, arguments& line) {
     const double value = line.number("the axis' value", -1, 1);
     if (!line.finish()) return;
     pad_state& moved = play.host.devices.pads[slot];
-    axis == pad_trigger_l || axis == pad_trigger_r ? moved.report_button(axis, value) : moved.report_axis(axis, value);
+    if (axis == pad_trigger_l || axis == pad_trigger_r) {
+        moved.report_button(axis, value);
+    } else {
+        moved.report_axis(axis, value);
+    }
 }
 
 void driver::pointer(arguments& line) {

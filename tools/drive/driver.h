@@ -32,6 +32,7 @@ private:
     void state(arguments& line);
 
     void report_key(arguments& line, bool down);
+    void report_button(int slot, arguments& line, bool down);
     void move_axis(int slot, arguments& line);
 
     scripted_game& play;

@@ -54,10 +54,10 @@ snapshot photograph(studio& set, model_id model) {
     const std::vector<miniature_part> parts = model_catalogue(model).parts;
     const mesh_set meshes(set.game, meshes_of(parts));
     const pose from = pose_of(model);
-    const vec3 towards_eye{along(from.direction, cos_degrees(from.elevation)), sin_degrees(from.elevation)};
+    const vec3 eye = toward_eye(from.direction, from.elevation) * eye_distance;
     return set.shot(frame_size, black, [&](const viewport& /*view*/) {
         render_state& state = set.game.render_state;
-        state.look_through({.eye = towards_eye * eye_distance, .view_angle = view_angle}, 0);
+        state.look_through({.eye = eye, .view_angle = view_angle}, 0);
         const auto blended = state.with_alpha();
         for (const miniature_part& part : parts) state.mesh_draw(part.shape, part.pose, part.options);
     });

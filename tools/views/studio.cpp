@@ -141,6 +141,10 @@ void studio::let_weather_gather(const viewpoint& from) {
     run(weather_frames);
 }
 
+vec3 toward_eye(double direction, double elevation) {
+    return {along(direction, cos_degrees(elevation)), sin_degrees(elevation)};
+}
+
 viewpoint establishing_view(int level_index) {
     const establishing_camera& camera = level_catalogue(level_index).camera;
     const vec2 place{camera.x, camera.y};

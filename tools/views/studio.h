@@ -41,6 +41,9 @@ private:
     offscreen_display& display;
 };
 
+/// One unit from a thing toward an eye that circles it.
+vec3 toward_eye(double direction, double elevation);
+
 /// From the establishing camera to the point of the ground in the middle of its view.
 viewpoint establishing_view(int level_index);
 

@@ -8,9 +8,8 @@
 namespace fobby {
 namespace {
 
-constexpr double push_speed = 3;       // per 1/30 s
-constexpr double slide_friction = 0.3; // per frame
-constexpr double widest_push = 60;     // degrees off the way it goes
+constexpr double push_speed = 3;   // per 1/30 s
+constexpr double widest_push = 60; // degrees off the way it goes
 constexpr double sound_fade_ms = 20;
 
 struct push_way {
@@ -23,7 +22,9 @@ constexpr std::array<push_way, 4> push_ways{{{0, 0}, {270, 1}, {180, 0}, {90, 1}
 double slowed(double speed) {
     // Ten frames' friction leaves a rounding error of the push, which is no motion.
     constexpr double rounding = 1e-9;
-    return std::abs(speed) > slide_friction + rounding ? speed - std::copysign(slide_friction, speed) : 0;
+    return std::abs(speed) > pushable_block::slide_friction + rounding
+               ? speed - std::copysign(pushable_block::slide_friction, speed)
+               : 0;
 }
 
 } // namespace

@@ -11,6 +11,8 @@ class player;
 /// A block that slides away from a player who walks into it.
 class pushable_block final : public block {
 public:
+    static constexpr double slide_friction = 0.3; // per frame
+
     pushable_block(fobby::game& game, const placement& place);
 
     void before_step() override { riders.clear(); }
