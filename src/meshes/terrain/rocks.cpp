@@ -12,6 +12,7 @@ constexpr colour grey(std::uint8_t level) {
 }
 
 constexpr int boulder_sides = 16;
+constexpr std::uint32_t crag_seed = 2;
 constexpr vec3 boulder_axis{-0.41, 1.9, 0};
 constexpr std::array<double, boulder_sides> boulder_girth{19.3, 19.6, 17.4, 15.2, 15.1, 16.4, 16.2, 18.6,
                                                           19.1, 17.7, 17.9, 14.6, 15.3, 14.2, 16.9, 17.6};
@@ -29,6 +30,11 @@ contour boulder_ring(double share, double z, double lump, colour tint) {
     return loop;
 }
 
+/// With its corners out of line with those below, the stone breaks into facets instead of smooth gores.
+contour craggy(const contour& loop, double reach) {
+    return roughened({.vertices = loop}, crag_seed, {reach, reach, 0}).vertices;
+}
+
 mesh_data stone(const std::vector<vec3>& base, vec3 apex) {
     return cap(points(base, grey(128)), {apex, grey(162)});
 }
@@ -40,8 +46,8 @@ mesh_data build_mod_big_rock() {
         boulder_ring(0.924, -1.245, 0.365, grey(64)), // buried, so that the open bottom never shows
         boulder_ring(1, 2.62, 0.4, grey(87)),
         boulder_ring(0.924, 6.48, 1.16, grey(103)),
-        boulder_ring(0.72, 9.6, 1.58, grey(128)),
-        boulder_ring(0.43, 11.95, 2.25, grey(153)),
+        craggy(boulder_ring(0.72, 9.6, 1.58, grey(128)), 1.4),
+        craggy(boulder_ring(0.43, 11.95, 2.25, grey(153)), 1),
         {{{-0.1, 2.5, 12.6}, grey(172)}},
     });
     return fitted(boulder, {{-19.5091, -13.4, -1.6105}, {18.9, 17, 14.1989}});
