@@ -151,6 +151,7 @@ mesh_data cap(const contour& loop, const vertex& apex) {
 
 mesh_data lathe(int sides, const std::vector<lathe_ring>& profile, double first_azimuth) {
     std::vector<contour> loops;
+    loops.reserve(profile.size());
     for (const auto& [radius, z, tint, alpha] : profile)
         loops.push_back(with_alpha(ring(radius == 0 ? 1 : sides, radius, z, tint, first_azimuth), alpha));
     return loft(std::move(loops));

@@ -10,11 +10,7 @@ using enum mesh_id;
 TEST(flora, open_sheets_face_the_side_they_are_seen_from) {
     constexpr vec3 up{0, 0, 1};
     constexpr vec3 south{0, 1, 0};
-    const struct {
-        mesh_id id;
-        vec3 direction;
-        int triangles;
-    } sheets[] = {
+    const std::tuple<mesh_id, vec3, int> sheets[] = {
         {mod_daisy, up, 128},      {mod_red_flower, up, 128},   {mod_leaf, up, 17},
         {mod_blue_flower, up, 39}, {mod_fallen_leaf, up, 20},   {mod_big_leaf_plant, up, 35},
         {mod_tall_grass, up, 55},  {mod_mushroom_snow, up, 44}, {mod_tree_bottom_gray, up, 24},

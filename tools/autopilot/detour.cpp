@@ -93,7 +93,8 @@ private:
     bool is_open(vec2 from, vec2 to) const {
         if (is_walled(from, to)) return false;
         const double length = lowest > 0 ? point_distance(from, to) : 0;
-        for (double gone = half_width; gone < length; gone += probe_spacing) {
+        for (int probe = 0; half_width + probe * probe_spacing < length; ++probe) {
+            const double gone = half_width + probe * probe_spacing;
             if (!land.support(tops, {from + (to - from) * (gone / length), z}, footing_probe)) return false;
         }
         return true;

@@ -46,7 +46,7 @@ const solid* flight_log::find_spring(const player& me, const terrain& land, cons
 
 std::string flight_log::describe_flight(const foothold& landing) const {
     const leap made(last_foothold, landing);
-    const std::string text =
+    std::string text =
         std::string(flight) + ": gap " + std::to_string(made.gap) + ", rise " + std::to_string(made.rise);
     if (flight != "jump" || made.is_fair()) return text;
     return text + " TOO WIDE, ask for at most " + std::to_string(made.widest_fair_gap());

@@ -175,7 +175,7 @@ std::vector<vec2> label_places(const map_sheet& sheet, const slab& one, std::spa
     for (const vec2 side : {vec2(0, 0), {0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
         places.push_back(box.centre() + side * reach);
     }
-    std::ranges::stable_partition(places, [&](vec2 place) {
+    std::stable_partition(places.begin(), places.end(), [&](vec2 place) {
         return std::ranges::none_of(higher, [&](const slab& other) { return other.covers(place); });
     });
     return places;
