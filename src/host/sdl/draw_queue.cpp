@@ -9,6 +9,7 @@ namespace {
 
 /// A batch that fits the processor's cache is quicker than a larger one.
 constexpr std::size_t most_waiting_corners = 12000;
+constexpr int most_unstarted_corners = 14000;
 constexpr float ground_anisotropy = 8;
 constexpr float picture_sharpening = -0.5F; // in mipmap levels
 
@@ -52,15 +53,14 @@ void reverse_winding(std::span<gl_vertex> corners) {
 
 } // namespace
 
-draw_queue::draw_queue(const asset_folder& assets) : shaders(assets) {
+draw_queue::draw_queue(const asset_folder& assets) : shaders(assets), is_software(is_software_renderer()) {
     const auto& [ground, picture, glyphs] = samplers;
     // The ground fills half the screen, and blending two mipmaps doubles what a software renderer pays for it.
-    const bool has_card = !is_software_renderer();
-    set_up_sampler(ground, has_card ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
+    set_up_sampler(ground, is_software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
     set_up_sampler(picture, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
     set_up_sampler(glyphs, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glSamplerParameterf(picture, GL_TEXTURE_LOD_BIAS, picture_sharpening);
-    if (has_card && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+    if (!is_software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
         glSamplerParameterf(ground, GL_TEXTURE_MAX_ANISOTROPY_EXT, ground_anisotropy);
 }
 
@@ -112,6 +112,16 @@ void draw_queue::submit(const draw_state& state, const vertex_buffer& buffer, co
     buffer.draw();
     depth_written |= state.depth_write;
     ++draw_count;
+    if (is_software) keep_driver_busy(buffer.size());
+}
+
+/// A software renderer works through corners on our thread, and its other threads fill no pixel until they are told
+/// to. Telling them as we go lets the two overlap.
+void draw_queue::keep_driver_busy(int corners) {
+    unstarted_corners += corners;
+    if (unstarted_corners < most_unstarted_corners) return;
+    unstarted_corners = 0;
+    glFlush();
 }
 
 void draw_queue::use_program(const draw_state& state, const mesh_placement& place) {

@@ -51,6 +51,7 @@ public:
 
 private:
     void submit(const draw_state& state, const vertex_buffer& buffer, const mesh_placement& place);
+    void keep_driver_busy(int corners);
     void use_program(const draw_state& state, const mesh_placement& place);
 
     shader_library shaders;
@@ -61,6 +62,8 @@ private:
     draw_state waiting_state;
     std::vector<gl_vertex> waiting;
     bool depth_written = true;
+    bool is_software;
+    int unstarted_corners = 0;
 };
 
 } // namespace fobby

@@ -36,6 +36,7 @@ public:
 
     void fill(std::span<const gl_vertex> corners, GLenum usage);
     void draw() const;
+    int size() const { return corner_count; }
 
 private:
     gl_vertex_array layout;
