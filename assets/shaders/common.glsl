@@ -40,8 +40,8 @@ vec4 surface_colour() {
 vec3 player_shadow() {
     vec3 to_player = PLAYER - v_world;
     float height = clamp(to_player.z / shadow_far_height, 0.0, 1.0);
-    float radius = mix(shadow_radius_near, shadow_radius_far, height);
-    float cover = 1.0 - smoothstep(0.35, 1.0, dot(to_player.xy, to_player.xy) / (radius * radius));
+    float tightness = mix(pow(shadow_radius_near, -2.0), pow(shadow_radius_far, -2.0), height);
+    float cover = 1.0 - smoothstep(0.35, 1.0, dot(to_player.xy, to_player.xy) * tightness);
     float under_feet = step(PLAYER_FLOOR, v_world.z) * step(-shadow_headroom, to_player.z);
     return mix(vec3(1.0), mix(shadow_near, shadow_far, height), cover * under_feet);
 }
