@@ -199,7 +199,7 @@ TEST_F(real_game, once_installed_names_the_asset_that_is_missing) {
     ASSERT_EQ(install.exit_status(), EXIT_SUCCESS) << install.output();
 
     for (const std::string asset : {"fonts/Quicksand-Bold.ttf", "shaders/shd_fog.frag", "sounds/snd_jump.ogg"}) {
-        const std::string path = prefix + "/share/fobby-glade/" + asset;
+        const std::string path = std::filesystem::path(prefix) / "share/fobby-glade" / asset;
         std::filesystem::rename(path, path + ".away");
         expect_failure(with_driver("offscreen", command(prefix + "/bin/fobby-glade")), asset);
         std::filesystem::rename(path + ".away", path);

@@ -69,7 +69,9 @@ TEST_F(real_folder, a_process_killed_while_it_writes_leaves_the_old_file_or_the_
     for (int round = 0; round < 40; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (std::size_t turn = 1; writer == 0; ++turn) store.write("save", versions[turn % 2]);
+        if (writer == 0) {
+            for (std::size_t turn = 1;; ++turn) store.write("save", versions[turn % 2]);
+        }
         usleep(200 * round);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
