@@ -47,7 +47,7 @@ gl_mesh::gl_mesh(const mesh_data& data)
       is_opaque(std::ranges::all_of(corners, [](const gl_vertex& each) { return each.tint.a == full_level; })) {
     if (corners.size() <= most_batched_corners) return;
     find_normals(corners);
-    buffer.emplace().fill(corners, GL_STATIC_DRAW);
+    buffer.emplace().fill(share_corners(corners));
     corners = std::vector<gl_vertex>();
 }
 

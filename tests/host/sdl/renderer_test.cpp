@@ -1,6 +1,13 @@
 #include "host/sdl/offscreen_display.h"
+#include "host/sdl/vertex_buffer.h"
+
+#include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace fobby {
 namespace {
@@ -16,6 +23,17 @@ mesh_data square(int layers = 1) {
     for (int layer = 0; layer < layers; ++layer)
         for (const vec2 corner : {vec2(-1, -1), {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}})
             data.vertices.push_back({.position = {corner, 0}});
+    return data;
+}
+
+/// Four facets round a peak over the origin, `copies` times over, each facet of its own slope.
+mesh_data pyramid(int copies = 1) {
+    const std::array<vec3, 5> rim{vec3(-1, -1, 0), {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, {-1, -1, 0}};
+    const vec3 peak(0.3, 0.2, 1);
+    mesh_data data;
+    for (int copy = 0; copy < copies; ++copy)
+        for (std::size_t side = 0; side < 4; ++side)
+            for (const vec3 corner : {rim[side], rim[side + 1], peak}) data.vertices.push_back({.position = corner});
     return data;
 }
 
@@ -62,6 +80,43 @@ TEST_F(real_renderer, only_fronts_show_and_a_mirror_keeps_them_whether_batched_o
         EXPECT_EQ(seen.at(75, 50), black) << layers;
         EXPECT_EQ(seen.at(125, 50), red) << layers;
         EXPECT_EQ(seen.at(175, 50), red) << layers;
+    }
+}
+
+TEST_F(real_renderer, a_large_mesh_lights_each_facet_as_a_small_one_does) {
+    const auto seen = [&](const mesh_data& shape) {
+        const mesh uploaded = out().upload(shape);
+        return frame([&] {
+            out().set_perspective({.eye = {0, 100, 60}, .target = {0, 0, 15}, .aspect = 2});
+            out().set_shader(shader::shd_fog, {.fog_start = 400, .fog_end = 2000, .camera = {0, 100, 60}});
+            out().draw(*uploaded, transform().scale(40, 40, 50), {.tint = clay});
+        });
+    };
+    const snapshot small = seen(pyramid());
+    EXPECT_NE(small.at(70, 50), small.at(100, 50)); // the light does tell the facets apart
+    // A small mesh is moved into place by us and a large one by OpenGL, which may round otherwise.
+    const auto alike = [](glm::u8vec4 one, glm::u8vec4 other) {
+        return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(one) - glm::ivec4(other)), glm::ivec4(1)));
+    };
+    EXPECT_TRUE(std::ranges::equal(seen(pyramid(30)).pixels, small.pixels, alike));
+}
+
+TEST(shared_corners, each_triangle_keeps_its_corners_in_order_and_takes_its_light_from_the_last) {
+    std::vector<gl_vertex> corners;
+    for (const vertex& corner : pyramid(3).vertices) corners.push_back(to_gl_vertex(corner));
+    find_normals(corners);
+    const shared_corners shared = share_corners(corners);
+
+    EXPECT_EQ(shared.vertices.size(), 5); // the peak and the rim corners, each lighting one facet of all three copies
+    ASSERT_EQ(shared.order.size(), corners.size());
+    for (std::size_t first = 0; first < corners.size(); first += 3) {
+        const auto corner = [&](std::size_t at) { return shared.vertices[shared.order[first + at]]; };
+        std::size_t turn = 0; // the same triangle may start at another corner
+        while (turn < 3 && corner(turn).position != corners[first].position) ++turn;
+        ASSERT_LT(turn, 3) << first;
+        for (std::size_t at = 0; at < 3; ++at)
+            EXPECT_EQ(corner((turn + at) % 3).position, corners[first + at].position) << first;
+        EXPECT_EQ(glm::normalize(corner(2).normal), glm::normalize(corners[first].normal)) << first;
     }
 }
 
