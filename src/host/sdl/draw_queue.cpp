@@ -9,6 +9,9 @@ namespace {
 
 /// A batch that fits the processor's cache is quicker than a larger one.
 constexpr std::size_t most_waiting_corners = 12000;
+/// A software renderer cuts a whole draw apart when one corner of it lies out of view, at a cost that grows faster
+/// than the draw. So what reaches out of view goes in small batches of its own, and the rest is spared.
+constexpr std::size_t most_waiting_corners_reaching_out = 1000;
 constexpr int most_unstarted_corners = 14000;
 constexpr float ground_anisotropy = 8;
 constexpr float picture_sharpening = -0.5F; // in mipmap levels
@@ -71,7 +74,8 @@ void draw_queue::set_view(const glm::mat4& matrix) {
 }
 
 void draw_queue::add(const draw_state& state, std::span<const gl_vertex> corners, const mesh_placement& place) {
-    if (state != waiting_state || waiting.size() > most_waiting_corners) {
+    const std::size_t most_waiting = state.reaches_out ? most_waiting_corners_reaching_out : most_waiting_corners;
+    if (state != waiting_state || waiting.size() > most_waiting) {
         flush();
         waiting_state = state;
     }

@@ -20,6 +20,7 @@ struct draw_state {
     shared_texture image;
     sampling sampler = sampling::picture;
     glm::mat4 params{0};
+    bool reaches_out = false; // some of it may lie out of view, where the triangles must be cut
 
     bool operator==(const draw_state&) const = default;
 };

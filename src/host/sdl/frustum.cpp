@@ -3,8 +3,6 @@
 #include <glm/common.hpp>
 #include <glm/matrix.hpp>
 
-#include <algorithm>
-
 namespace fobby {
 
 frustum::frustum(const glm::mat4& view_projection) {
@@ -13,12 +11,17 @@ frustum::frustum(const glm::mat4& view_projection) {
               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 }
 
-bool frustum::may_show(const bounding_box& box, const glm::mat4& model) const {
-    return std::ranges::all_of(planes, [&](const glm::vec4& plane) {
+in_sight frustum::sight_of(const bounding_box& box, const glm::mat4& model) const {
+    in_sight seen = in_sight::wholly;
+    for (const glm::vec4& plane : planes) {
         const glm::vec4 local_plane = plane * model;
         const glm::vec3 normal = local_plane;
-        return glm::dot(normal, box.centre) + glm::dot(glm::abs(normal), box.half_size) + local_plane.w >= 0;
-    });
+        const float inside_centre = glm::dot(normal, box.centre) + local_plane.w;
+        const float reach = glm::dot(glm::abs(normal), box.half_size);
+        if (inside_centre + reach < 0) return in_sight::none;
+        if (inside_centre - reach < 0) seen = in_sight::partly;
+    }
+    return seen;
 }
 
 } // namespace fobby

@@ -11,13 +11,15 @@ struct bounding_box {
     glm::vec3 half_size{};
 };
 
+enum class in_sight { none, partly, wholly };
+
 /// The space that a view shows.
 class frustum {
 public:
     explicit frustum(const glm::mat4& view_projection = glm::mat4(1));
 
-    /// False only when none of the box, placed by `model`, is in view.
-    bool may_show(const bounding_box& box, const glm::mat4& model) const;
+    /// How much of the box, placed by `model`, is in view. `none` and `wholly` are sure; `partly` may be either.
+    in_sight sight_of(const bounding_box& box, const glm::mat4& model) const;
 
 private:
     std::array<glm::vec4, 6> planes; // facing inward

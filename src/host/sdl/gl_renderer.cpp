@@ -80,10 +80,12 @@ void gl_renderer::set_shader(shader program, const shader_params& params) {
 void gl_renderer::draw(const uploaded_mesh& shape, const transform& where, const mesh_style& style) {
     const auto& own = static_cast<const gl_mesh&>(shape);
     const glm::mat4 model = where.matrix();
-    if (!in_view.may_show(own.bounds, model)) return;
+    const in_sight seen = in_view.sight_of(own.bounds, model);
+    if (seen == in_sight::none) return;
 
     const mesh_placement place{model, to_rgba(style.tint, style.alpha), where.mirrors()};
-    const draw_state state = state_for(style, own.is_opaque);
+    draw_state state = state_for(style, own.is_opaque);
+    state.reaches_out = seen == in_sight::partly;
     if (own.buffer)
         queue.draw_buffer(state, *own.buffer, place);
     else

@@ -120,7 +120,7 @@ TEST(shared_corners, each_triangle_keeps_its_corners_in_order_and_takes_its_ligh
     }
 }
 
-TEST_F(real_renderer, merges_small_draws_in_order_and_skips_those_out_of_view) {
+TEST_F(real_renderer, merges_small_draws_in_order_apart_from_those_at_the_edges_and_skips_those_out_of_view) {
     const mesh large = out().upload(square(1000));
     const snapshot seen = frame([&] {
         for (int x = 0; x < 200; ++x) {
@@ -130,7 +130,7 @@ TEST_F(real_renderer, merges_small_draws_in_order_and_skips_those_out_of_view) {
             out().draw(*large, transform().move(x, 500, 0), {});
         }
     });
-    EXPECT_EQ(display->draw_count(), 1);
+    EXPECT_EQ(display->draw_count(), 3); // the tiles that the left and the right edge cut, and those between
     EXPECT_EQ(seen.at(100, 50), red);
     EXPECT_EQ(seen.at(197, 50), green);
 }
