@@ -44,7 +44,9 @@ bounding_box bounds_of(std::span<const gl_vertex> corners) {
 
 gl_mesh::gl_mesh(const mesh_data& data)
     : corners(triangle_list_of(data)), bounds(bounds_of(corners)),
-      is_opaque(std::ranges::all_of(corners, [](const gl_vertex& each) { return each.tint.a == full_level; })) {
+      faintest(corners.empty() ? full_level : std::ranges::min(corners, {}, [](const gl_vertex& each) {
+                                                  return each.tint.a;
+                                              }).tint.a) {
     if (corners.size() <= most_batched_corners) return;
     find_normals(corners);
     buffer.emplace().fill(share_corners(corners));

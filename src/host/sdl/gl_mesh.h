@@ -16,7 +16,7 @@ struct gl_mesh final : uploaded_mesh {
     std::vector<gl_vertex> corners; // three to a triangle; empty when there is a `buffer`
     std::optional<vertex_buffer> buffer;
     bounding_box bounds;
-    bool is_opaque = true;
+    rgba::value_type faintest = full_level; // the lowest alpha of its corners
 };
 
 } // namespace fobby

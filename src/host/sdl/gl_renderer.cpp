@@ -1,7 +1,6 @@
 #include "host/sdl/gl_renderer.h"
 
 #include "host/sdl/fog_params.h"
-#include "host/sdl/gl_mesh.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -13,6 +12,7 @@ namespace fobby {
 namespace {
 
 constexpr double flat_depth = 16000;
+constexpr double faintest_kept_alpha = 0.002; // as the shaders have it; they drop anything fainter when blending
 
 fragment_shader fragment_of(shader program) {
     switch (program) {
@@ -84,7 +84,7 @@ void gl_renderer::draw(const uploaded_mesh& shape, const transform& where, const
     if (seen == in_sight::none) return;
 
     const mesh_placement place{model, to_rgba(style.tint, style.alpha), where.mirrors()};
-    draw_state state = state_for(style, own.is_opaque);
+    draw_state state = state_for(style, own);
     state.reaches_out = seen == in_sight::partly;
     if (own.buffer)
         queue.draw_buffer(state, *own.buffer, place);
@@ -107,11 +107,15 @@ void gl_renderer::set_view(const glm::mat4& view_projection) {
     in_view = frustum(view_projection);
 }
 
-draw_state gl_renderer::state_for(const mesh_style& style, bool is_opaque) const {
+draw_state gl_renderer::state_for(const mesh_style& style, const gl_mesh& shape) const {
     const auto* const surface = static_cast<const gl_picture*>(style.surface);
-    // Dropping pixels defeats the early depth test, so it is left out wherever it would change nothing.
-    const bool has_holes = !is_opaque || style.alpha < 1 || (surface && !surface->is_opaque);
-    const bool alpha_test = style.blend == blending::cut_out ? has_holes : style.depth_write;
+    // Dropping pixels defeats the early depth test, so it is left out wherever it would change nothing: where all is
+    // opaque, or where a blended shape writes no depth or has no pixel faint enough to be dropped.
+    const bool has_clear_texels = surface && !surface->is_opaque;
+    const double faintest = double(to_rgba(style.tint, style.alpha).a) * shape.faintest / (full_level * full_level);
+    const bool alpha_test = style.blend == blending::cut_out
+                                ? faintest < 1 || has_clear_texels
+                                : style.depth_write && (faintest < 2 * faintest_kept_alpha || has_clear_texels);
     return {.variant = {fog_shader, surface != nullptr, alpha_test},
             .blend = style.blend,
             .culled = !style.two_sided,

@@ -3,6 +3,7 @@
 #include "host/renderer.h"
 #include "host/sdl/frame_canvas.h"
 #include "host/sdl/frustum.h"
+#include "host/sdl/gl_mesh.h"
 #include "host/sdl/typesetter.h"
 
 #include <functional>
@@ -42,7 +43,7 @@ public:
 
 private:
     void set_view(const glm::mat4& view_projection);
-    draw_state state_for(const mesh_style& style, bool is_opaque) const;
+    draw_state state_for(const mesh_style& style, const gl_mesh& shape) const;
 
     asset_folder assets;
     draw_queue queue{assets};
