@@ -40,6 +40,7 @@ void application::draw() {
     game.render_state.begin_viewport({0, display.screen()});
     game.room.draw_over_screen();
     game.host.renderer().end_frame();
+    if (game.pictures.sweep()) game.host.renderer().return_freed_memory();
 }
 
 /// A room may hand over to another as it starts.

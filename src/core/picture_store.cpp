@@ -1,5 +1,7 @@
 #include "core/picture_store.h"
 
+#include <utility>
+
 namespace fobby {
 
 const uploaded_texture* picture_store::get(picture which, int frame) {
@@ -16,8 +18,14 @@ const uploaded_texture* picture_store::get(picture which, int frame) {
 }
 
 void picture_store::room_ended() {
-    std::erase_if(entries, [](const auto& each) { return !each.second.used; });
     for (auto& [which, each] : entries) each.used = false;
+    sweep_due = true;
+}
+
+bool picture_store::sweep() {
+    if (!std::exchange(sweep_due, false)) return false;
+    std::erase_if(entries, [](const auto& each) { return !each.second.used; });
+    return true;
 }
 
 } // namespace fobby

@@ -20,7 +20,17 @@ private:
 
 class blank_texture final : public uploaded_texture {
 public:
+    blank_texture(std::string_view asset, std::multiset<std::string, std::less<>>& alive)
+        : place(alive.emplace(asset)), alive(alive) {}
+    blank_texture(const blank_texture&) = delete;
+    blank_texture& operator=(const blank_texture&) = delete;
+    ~blank_texture() override { alive.erase(place); }
+
     vec2 size() const override { return {128, 128}; }
+
+private:
+    std::multiset<std::string, std::less<>>::iterator place;
+    std::multiset<std::string, std::less<>>& alive;
 };
 
 } // namespace
@@ -85,8 +95,8 @@ mesh blind_renderer::upload(const mesh_data& /*data*/) {
     return std::make_unique<counted_mesh>(meshes_alive);
 }
 
-texture blind_renderer::load_texture(std::string_view /*asset*/) {
-    return std::make_unique<blank_texture>();
+texture blind_renderer::load_texture(std::string_view asset) {
+    return std::make_unique<blank_texture>(asset, pictures_alive);
 }
 
 void blind_renderer::begin_frame(const frame_setup& setup) {

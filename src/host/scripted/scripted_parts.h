@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ public:
     texture load_texture(std::string_view asset) override;
     void begin_frame(const frame_setup& setup) override;
     void end_frame() override {}
+    void return_freed_memory() override {}
     void set_viewport(const rectangle& /*port*/) override {}
     void set_perspective(const perspective& view) override { last_view = view; }
     void set_flat(const rectangle& /*view*/) override {}
@@ -93,6 +95,7 @@ public:
     double text_width(std::string_view line, typeface face) override;
 
     int meshes_alive = 0;
+    std::multiset<std::string, std::less<>> pictures_alive; ///< by asset
     // Of the last frame drawn:
     frame_setup frame;
     int meshes_drawn = 0;

@@ -4,6 +4,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <malloc.h>
 
 #include <algorithm>
 #include <iterator>
@@ -33,6 +34,12 @@ shared_texture image_of(const uploaded_texture* picture) {
 }
 
 } // namespace
+
+void gl_renderer::return_freed_memory() {
+#ifdef M_TRIM_THRESHOLD
+    malloc_trim(0);
+#endif
+}
 
 mesh gl_renderer::upload(const mesh_data& data) {
     return std::make_unique<gl_mesh>(data);

@@ -20,6 +20,7 @@ public:
 
     void begin_frame(const frame_setup& setup) override;
     void end_frame() override;
+    void return_freed_memory() override;
 
     void set_viewport(const rectangle& port) override;
     void set_perspective(const perspective& view) override;
