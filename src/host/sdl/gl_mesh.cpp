@@ -29,6 +29,12 @@ std::vector<gl_vertex> triangle_list_of(const mesh_data& data) {
     return corners;
 }
 
+rgba::value_type faintest_of(std::span<const gl_vertex> corners) {
+    rgba::value_type faintest = full_level;
+    for (const gl_vertex& corner : corners) faintest = std::min(faintest, corner.tint.a);
+    return faintest;
+}
+
 bounding_box bounds_of(std::span<const gl_vertex> corners) {
     if (corners.empty()) return {};
     glm::vec3 low = corners.front().position;
@@ -43,10 +49,7 @@ bounding_box bounds_of(std::span<const gl_vertex> corners) {
 } // namespace
 
 gl_mesh::gl_mesh(const mesh_data& data)
-    : corners(triangle_list_of(data)), bounds(bounds_of(corners)),
-      faintest(corners.empty() ? full_level : std::ranges::min(corners, {}, [](const gl_vertex& each) {
-                                                  return each.tint.a;
-                                              }).tint.a) {
+    : corners(triangle_list_of(data)), bounds(bounds_of(corners)), faintest(faintest_of(corners)) {
     if (corners.size() <= most_batched_corners) return;
     find_normals(corners);
     buffer.emplace().fill(share_corners(corners));

@@ -103,11 +103,12 @@ TEST_F(real_renderer, a_large_mesh_lights_each_facet_as_a_small_one_does) {
 
 TEST_F(real_renderer, a_blended_shape_hides_what_is_drawn_behind_it_later_unless_it_is_wholly_clear) {
     const auto seen_through = [&](double alpha) {
-        return frame([&] {
+        const snapshot seen = frame([&] {
             out().set_perspective({.eye = {0, 0, 100}, .target = {0, 0, 0}, .aspect = 2});
             out().draw(*tile, transform().scale(20).move(0, 0, 10), {.blend = blending::alpha, .alpha = alpha});
             out().draw(*tile, transform().scale(20), {.tint = red});
-        }).at(100, 50);
+        });
+        return seen.at(100, 50);
     };
     EXPECT_EQ(seen_through(0.5), colour(rgb(0x808080)));
     EXPECT_EQ(seen_through(0), red);
