@@ -39,21 +39,21 @@ private:
     GLuint number_of(const gl_vertex& corner) {
         const auto [found, is_new] =
             by_likeness.try_emplace(likeness(corner), static_cast<GLuint>(shape.vertices.size()));
-        if (is_new) twin_of(corner);
+        if (is_new) new_vertex(corner);
         return found->second;
     }
 
     /// Which corner lights the triangle. The last one if it may, so that a triangle that shares nothing keeps its
-    /// order, and otherwise a twin of it.
+    /// order, and otherwise a new twin of it.
     std::size_t choose_last(std::array<GLuint, 3>& numbers, std::span<const gl_vertex, 3> triangle) {
         const glm::vec3 facing = glm::normalize(triangle[0].normal);
         for (const std::size_t corner : std::array<std::size_t, 3>{2, 1, 0})
             if (may_light(numbers[corner], facing)) return corner;
-        numbers[2] = twin_of(triangle[2]);
+        numbers[2] = new_vertex(triangle[2]);
         return 2;
     }
 
-    GLuint twin_of(const gl_vertex& corner) {
+    GLuint new_vertex(const gl_vertex& corner) {
         shape.vertices.push_back(corner);
         lights.push_back(false);
         return static_cast<GLuint>(shape.vertices.size() - 1);
