@@ -1,11 +1,14 @@
-// Put in front of every fragment shader. What a draw does not need is compiled out (TEXTURED, ALPHA_TEST), because a
-// software renderer pays for both sides of every branch.
+// Put in front of every fragment shader. What a draw does not need is compiled out (TEXTURED, ALPHA_TEST,
+// PLAYER_SHADOW, DAPPLE_BY_CORNER), because a software renderer pays for both sides of every branch.
 
 in vec3 v_world;
 in vec4 v_colour;
 in vec2 v_uv;
 flat in vec3 v_light;
 flat in vec3 v_sky_light;
+#ifdef DAPPLE_BY_CORNER
+in vec3 v_dapple;
+#endif
 
 uniform sampler2D u_texture;
 uniform float u_cut_out;  // 1 when a pixel is either opaque or dropped
@@ -13,8 +16,6 @@ uniform float u_additive; // 1 when a pixel is light added to the picture
 
 out vec4 o_colour;
 
-const vec3 under_leaves = vec3(0.83, 0.88, 0.93);
-const vec3 in_the_open = vec3(1.06, 1.04, 0.98);
 const vec3 shadow_near = vec3(0.40, 0.42, 0.50);
 const vec3 shadow_far = vec3(0.52, 0.54, 0.61);
 const float shadow_radius_near = 7.0;
@@ -36,32 +37,28 @@ vec4 surface_colour() {
     return colour;
 }
 
-// The only cue for where a jump will land, so it shrinks and pales with height but never by much.
+// The only cue for where a jump will land, so it shrinks and pales with height but never by much. Whatever lies out of
+// its reach is drawn without it, where it would be exactly 1.
 vec3 player_shadow() {
+#ifndef PLAYER_SHADOW
+    return vec3(1.0);
+#else
     vec3 to_player = PLAYER - v_world;
     float height = clamp(to_player.z / shadow_far_height, 0.0, 1.0);
     float tightness = mix(pow(shadow_radius_near, -2.0), pow(shadow_radius_far, -2.0), height);
     float cover = 1.0 - smoothstep(0.35, 1.0, dot(to_player.xy, to_player.xy) * tightness);
     float under_feet = step(PLAYER_FLOOR, v_world.z) * step(-shadow_headroom, to_player.z);
     return mix(vec3(1.0), mix(shadow_near, shadow_far, height), cover * under_feet);
-}
-
-// A sine's shape between -1 and 1, for much less work.
-vec3 wave(vec3 turns) {
-    vec3 ramp = abs(fract(turns) * 4.0 - 2.0) - 1.0;
-    return ramp * (1.5 - 0.5 * ramp * ramp);
-}
-
-// Soft patches of shade from the canopy, cast along the sun's rays. They break up the wide ground.
-vec3 dapple() {
-    vec2 at = v_world.xy - v_world.z * to_sun.xy / to_sun.z;
-    vec3 broad = wave(at.x * vec3(0.0031, -0.0013, 0.0017) + at.y * vec3(0.0011, 0.0037, -0.0023));
-    vec3 fine = wave(at.x * vec3(0.0083, -0.0059, 0.0029) + at.y * vec3(0.0031, 0.0071, 0.0107) + 0.22 * broad);
-    return mix(under_leaves, in_the_open, smoothstep(-2.2, 1.4, dot(broad, vec3(0.55)) + dot(fine, vec3(0.6))));
+#endif
 }
 
 vec4 lit(vec4 colour) {
-    return vec4(colour.rgb * v_light * mix(vec3(1.0), dapple() * player_shadow(), SHADOWED), colour.a);
+#ifdef DAPPLE_BY_CORNER
+    vec3 shade = v_dapple;
+#else
+    vec3 shade = dapple(v_world);
+#endif
+    return vec4(colour.rgb * v_light * mix(vec3(1.0), shade * player_shadow(), SHADOWED), colour.a);
 }
 
 // 0 where the fog starts, 1 where it ends.

@@ -14,6 +14,9 @@ out vec4 v_colour;
 out vec2 v_uv;
 flat out vec3 v_light;
 flat out vec3 v_sky_light;
+#ifdef DAPPLE_BY_CORNER
+out vec3 v_dapple;
+#endif
 
 const vec3 moonlight = vec3(0.72, 0.80, 0.98);
 const vec3 slate = vec3(1.0, 0.94, 1.32);
@@ -55,5 +58,8 @@ void main() {
     v_uv = a_uv;
     v_light = facet_light(world.xyz);
     v_sky_light = sky_light();
+#ifdef DAPPLE_BY_CORNER
+    v_dapple = dapple(v_world);
+#endif
     gl_Position = u_view_projection * world;
 }

@@ -11,6 +11,12 @@ frustum::frustum(const glm::mat4& view_projection) {
               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 }
 
+bounding_box placed_box(const bounding_box& box, const glm::mat4& model) {
+    const glm::mat3 turn(model);
+    const glm::mat3 reach(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
+    return {glm::vec3(model * glm::vec4(box.centre, 1)), reach * box.half_size};
+}
+
 in_sight frustum::sight_of(const bounding_box& box, const glm::mat4& model) const {
     in_sight seen = in_sight::wholly;
     for (const glm::vec4& plane : planes) {

@@ -11,6 +11,9 @@ struct bounding_box {
     glm::vec3 half_size{};
 };
 
+/// The box, placed by `model`, in the axes of the world.
+bounding_box placed_box(const bounding_box& box, const glm::mat4& model);
+
 enum class in_sight { none, partly, wholly };
 
 /// The space that a view shows.

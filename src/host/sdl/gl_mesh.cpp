@@ -1,6 +1,7 @@
 #include "host/sdl/gl_mesh.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 
@@ -35,6 +36,17 @@ rgba::value_type faintest_of(std::span<const gl_vertex> corners) {
     return faintest;
 }
 
+float longest_edge_of(std::span<const gl_vertex> corners) {
+    float longest = 0;
+    for (std::size_t first = 0; first + 2 < corners.size(); first += 3) {
+        const glm::vec3 a = corners[first].position;
+        const glm::vec3 b = corners[first + 1].position;
+        const glm::vec3 c = corners[first + 2].position;
+        longest = std::max({longest, glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+    }
+    return longest;
+}
+
 bounding_box bounds_of(std::span<const gl_vertex> corners) {
     if (corners.empty()) return {};
     glm::vec3 low = corners.front().position;
@@ -49,7 +61,8 @@ bounding_box bounds_of(std::span<const gl_vertex> corners) {
 } // namespace
 
 gl_mesh::gl_mesh(const mesh_data& data)
-    : corners(triangle_list_of(data)), bounds(bounds_of(corners)), faintest(faintest_of(corners)) {
+    : corners(triangle_list_of(data)), bounds(bounds_of(corners)), faintest(faintest_of(corners)),
+      longest_edge(longest_edge_of(corners)) {
     if (corners.size() <= most_batched_corners) return;
     find_normals(corners);
     buffer.emplace().fill(share_corners(corners));

@@ -17,6 +17,7 @@ struct gl_mesh final : uploaded_mesh {
     std::optional<vertex_buffer> buffer;
     bounding_box bounds;
     rgba::value_type faintest = full_level; // the lowest alpha of its corners
+    float longest_edge = 0;                 // of all its triangles
 };
 
 } // namespace fobby

@@ -14,6 +14,12 @@ namespace {
 
 constexpr double flat_depth = 16000;
 constexpr double faintest_kept_alpha = 0.002; // as the shaders have it; they drop anything fainter when blending
+// How far the player's shadow reaches, as the shaders have it, and a little more for rounding.
+constexpr float shadow_reach = 7 + 0.5F;
+constexpr float shadow_headroom = 1.5F + 0.5F;
+/// The canopy's shade bends so little across an edge this long that taking it at the corners and blending between
+/// them is out by a level of colour or two at most.
+constexpr float longest_edge_shaded_by_corner = 16;
 
 fragment_shader fragment_of(shader program) {
     switch (program) {
@@ -22,6 +28,16 @@ fragment_shader fragment_of(shader program) {
     case shader::fixed_function: return fragment_shader::fixed_function;
     default: return fragment_shader::shd_passthrough;
     }
+}
+
+bool is_lit(fragment_shader fragment) {
+    return fragment == fragment_shader::shd_fog || fragment == fragment_shader::shd_fog_rain;
+}
+
+/// How much longer the model makes a line, at most, while its axes stay square to each other.
+float greatest_stretch(const glm::mat4& model) {
+    return std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
 }
 
 /// Straight down there is no horizon to keep level, so north is at the top.
@@ -82,6 +98,9 @@ void gl_renderer::set_flat(const rectangle& view) {
 void gl_renderer::set_shader(shader program, const shader_params& params) {
     fog_shader = fragment_of(program);
     fog_params = program == shader::shd_passthrough ? glm::mat4(0) : pack_fog_params(params);
+    shaded_scene = is_lit(fog_shader) && params.mode != draw_mode::own_light;
+    viewing_player = params.player;
+    player_floor = float(params.player_floor);
 }
 
 void gl_renderer::draw(const uploaded_mesh& shape, const transform& where, const mesh_style& style) {
@@ -91,7 +110,7 @@ void gl_renderer::draw(const uploaded_mesh& shape, const transform& where, const
     if (seen == in_sight::none) return;
 
     const mesh_placement place{model, to_rgba(style.tint, style.alpha), where.mirrors()};
-    draw_state state = state_for(style, own);
+    draw_state state = state_for(style, own, model);
     state.reaches_out = seen == in_sight::partly;
     if (own.buffer)
         queue.draw_buffer(state, *own.buffer, place);
@@ -114,7 +133,16 @@ void gl_renderer::set_view(const glm::mat4& view_projection) {
     in_view = frustum(view_projection);
 }
 
-draw_state gl_renderer::state_for(const mesh_style& style, const gl_mesh& shape) const {
+/// The shadow lies on what is under the player's feet, from the floor below up to a little above them.
+bool gl_renderer::may_lie_in_shadow(const bounding_box& box) const {
+    const glm::vec3 low = box.centre - box.half_size;
+    const glm::vec3 high = box.centre + box.half_size;
+    if (high.z < player_floor - shadow_headroom || low.z > viewing_player.z + shadow_headroom) return false;
+    const glm::vec2 apart = glm::max(glm::abs(glm::vec2(viewing_player - box.centre)) - glm::vec2(box.half_size), 0.0F);
+    return glm::dot(apart, apart) < shadow_reach * shadow_reach;
+}
+
+draw_state gl_renderer::state_for(const mesh_style& style, const gl_mesh& shape, const glm::mat4& model) const {
     const auto* const surface = static_cast<const gl_picture*>(style.surface);
     // Dropping pixels defeats the early depth test, so it is left out wherever it would change nothing: where all is
     // opaque, or where a blended shape writes no depth or has no pixel faint enough to be dropped.
@@ -123,7 +151,11 @@ draw_state gl_renderer::state_for(const mesh_style& style, const gl_mesh& shape)
     const bool alpha_test = style.blend == blending::cut_out
                                 ? faintest < 1 || has_clear_texels
                                 : style.depth_write && (faintest < 2 * faintest_kept_alpha || has_clear_texels);
-    return {.variant = {fog_shader, surface != nullptr, alpha_test},
+    // The player's shadow is left out where it cannot fall, and small facets take the canopy's shade at their corners.
+    const bool shadow = shaded_scene && may_lie_in_shadow(placed_box(shape.bounds, model));
+    const bool dapple_by_corner =
+        shaded_scene && shape.longest_edge * greatest_stretch(model) <= longest_edge_shaded_by_corner;
+    return {.variant = {fog_shader, surface != nullptr, alpha_test, shadow, dapple_by_corner},
             .blend = style.blend,
             .culled = !style.two_sided,
             .depth_test = style.depth_test,

@@ -11,6 +11,8 @@ std::string preamble(const shader_variant& variant) {
     std::string lines = "#version 330 core\n";
     if (variant.textured) lines += "#define TEXTURED\n";
     if (variant.alpha_test) lines += "#define ALPHA_TEST\n";
+    if (variant.player_shadow) lines += "#define PLAYER_SHADOW\n";
+    if (variant.dapple_by_corner) lines += "#define DAPPLE_BY_CORNER\n";
     return lines;
 }
 
@@ -68,7 +70,7 @@ std::string shader_library::read_source(const asset_folder& assets, const std::s
 GLuint shader_library::link(const shader_variant& variant) {
     const auto fragment = static_cast<std::size_t>(variant.fragment);
     const GLuint program = glCreateProgram();
-    std::string remarks = attach(program, GL_VERTEX_SHADER, preamble({}) + vertex_source);
+    std::string remarks = attach(program, GL_VERTEX_SHADER, preamble(variant) + vertex_source);
     remarks += attach(program, GL_FRAGMENT_SHADER, preamble(variant) + common_source + fragment_sources[fragment]);
     glLinkProgram(program);
 

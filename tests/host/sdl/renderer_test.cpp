@@ -165,23 +165,52 @@ TEST_F(real_renderer, picture_settings_reach_every_pixel_once_and_spare_the_bars
 }
 
 TEST_F(real_renderer, the_shadow_lies_between_the_players_feet_and_their_floor) {
-    const auto share_of_light = [&](double height, draw_mode mode) {
+    // At `x` on a wide tile round the player's feet, or on a small one beside them.
+    const auto share_of_light = [&](double height, draw_mode mode, int x = 100, double side = 100) {
+        const vec2 middle(side < 100 ? x + side / 2 - 1 : 100, 50);
         const auto seen_with_player_at = [&](vec3 feet) {
             return frame([&] {
                 out().set_shader(shader::shd_fog_rain,
                                  {.fog_start = 400, .fog_end = 2000, .mode = mode, .player = feet, .player_floor = 16});
-                out().draw(*tile, transform().scale(50).move(100, 50, height), {});
+                out().draw(*tile, transform().scale(side / 2).move(middle.x, middle.y, height), {});
             });
         };
         const snapshot shaded = seen_with_player_at({100, 50, 200});
         const snapshot open = seen_with_player_at({900, 50, 200});
         EXPECT_EQ(shaded.at(110, 50), open.at(110, 50));
-        return double(shaded.at(100, 50).green) / open.at(100, 50).green;
+        return double(shaded.at(x, 50).green) / open.at(x, 50).green;
     };
     EXPECT_LT(share_of_light(20, draw_mode::normal), 0.63);
+    EXPECT_LT(share_of_light(20, draw_mode::normal, 104, 4), 0.85);
     EXPECT_EQ(share_of_light(20, draw_mode::own_light), 1);
     EXPECT_EQ(share_of_light(0, draw_mode::normal), 1);
     EXPECT_EQ(share_of_light(220, draw_mode::normal), 1);
+}
+
+/// A `columns` by `rows` grid of squares of side `side`, facing up, with its corner at the origin.
+mesh_data grid(int columns, int rows, double side) {
+    mesh_data data;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            for (const vec2 corner : {vec2(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
+                data.vertices.push_back({.position = {(vec2(column, row) + corner) * side, 0}});
+    return data;
+}
+
+TEST_F(real_renderer, small_facets_take_the_canopys_shade_at_their_corners_as_the_wide_ground_does_at_each_pixel) {
+    const auto seen = [&](const mesh_data& shape) {
+        const mesh uploaded = out().upload(shape);
+        return frame([&] {
+            out().set_shader(shader::shd_fog_rain, {.fog_start = 4000, .fog_end = 5000, .player = {0, 0, -100}});
+            out().draw(*uploaded, transform().move(0, 0, 20), {.tint = clay});
+        });
+    };
+    const snapshot wide = seen(grid(1, 1, 200));
+    EXPECT_NE(wide.at(10, 50), wide.at(190, 50)); // the shade does vary across the screen
+    const auto alike = [](glm::u8vec4 one, glm::u8vec4 other) {
+        return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(one) - glm::ivec4(other)), glm::ivec4(2)));
+    };
+    EXPECT_TRUE(std::ranges::equal(seen(grid(20, 10, 10)).pixels, wide.pixels, alike));
 }
 
 TEST_F(real_renderer, text_is_kerned_and_survives_a_full_atlas) {
