@@ -6,19 +6,44 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace fobby {
 namespace {
 
 /// A picture goes over in bands, so that a large one is never in memory twice at full depth.
-constexpr int band_rows = 64;
+constexpr int band_rows = 64; // even, so that each band halves into whole rows
+
+using texel_rows = std::vector<rgba>;
 
 void premultiply(std::span<rgba> texels) {
     for (rgba& texel : texels) texel = rgba((glm::ivec3(texel) * int{texel.a} + full_level / 2) / full_level, texel.a);
 }
 
-/// Fills the bound texture from the row `top` down, and returns whether that band is opaque.
-bool upload_band(SDL_Surface& file, int top, SDL_Surface& band) {
+/// `rows` rows of the next smaller level, each texel the mean of the four under it. An odd last row or column is
+/// left out, since OpenGL rounds the sizes of the smaller levels down.
+texel_rows halved(std::span<const rgba> picture, glm::ivec2 size, int rows) {
+    const int columns = std::max(size.x / 2, 1);
+    texel_rows smaller;
+    smaller.reserve(static_cast<std::size_t>(columns) * rows);
+    const auto at = [&](int x, int y) {
+        return glm::uvec4(
+            picture[static_cast<std::size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)]);
+    };
+    for (int y = 0; y < 2 * rows; y += 2)
+        for (int x = 0; x < 2 * columns; x += 2)
+            smaller.emplace_back((at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1) + 2U) / 4U);
+    return smaller;
+}
+
+int halved_rows(int rows, int picture_height) {
+    return picture_height == 1 ? 1 : rows / 2;
+}
+
+/// Fills the bound texture from the row `top` down, and returns whether that band is opaque. The band's half goes on
+/// the end of `next_level`.
+bool upload_band(SDL_Surface& file, int top, SDL_Surface& band, texel_rows& next_level) {
     const SDL_Rect rows{0, top, file.w, std::min(band.h, file.h - top)};
     SDL_FillRect(&band, nullptr, 0);
     SDL_BlitSurface(&file, &rows, &band, nullptr);
@@ -27,7 +52,18 @@ bool upload_band(SDL_Surface& file, int top, SDL_Surface& band) {
     const bool is_opaque = std::ranges::all_of(texels, [](rgba texel) { return texel.a == full_level; });
     if (!is_opaque) premultiply(texels);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.w, rows.h, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    std::ranges::copy(halved(texels, {rows.w, rows.h}, halved_rows(rows.h, file.h)), std::back_inserter(next_level));
     return is_opaque;
+}
+
+/// The mipmaps are made here rather than by the driver, which may keep a picture's memory long after it is deleted.
+void upload_smaller_levels(texel_rows level_texels, glm::ivec2 size) {
+    for (int level = 1;; ++level) {
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level_texels.data());
+        if (size == glm::ivec2(1)) return;
+        level_texels = halved(level_texels, size, halved_rows(size.y, size.y));
+    }
 }
 
 } // namespace
@@ -43,8 +79,9 @@ std::unique_ptr<gl_picture> gl_picture::load(const std::string& path) {
     picture->pixels = {file->w, file->h};
     glBindTexture(GL_TEXTURE_2D, *picture->image);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, file->w, file->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (int top = 0; top < file->h; top += band_rows) picture->is_opaque &= upload_band(*file, top, *band);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    texel_rows level_one;
+    for (int top = 0; top < file->h; top += band_rows) picture->is_opaque &= upload_band(*file, top, *band, level_one);
+    upload_smaller_levels(std::move(level_one), {file->w, file->h});
     return picture;
 }
 

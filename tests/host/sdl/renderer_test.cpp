@@ -1,5 +1,8 @@
+#include "host/sdl/gl_picture.h"
 #include "host/sdl/offscreen_display.h"
+#include "host/sdl/sdl_handles.h"
 #include "host/sdl/vertex_buffer.h"
+#include "support/scratch_folder.h"
 
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
@@ -211,6 +214,36 @@ TEST_F(real_renderer, small_facets_take_the_canopys_shade_at_their_corners_as_th
         return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(one) - glm::ivec4(other)), glm::ivec4(2)));
     };
     EXPECT_TRUE(std::ranges::equal(seen(grid(20, 10, 10)).pixels, wide.pixels, alike));
+}
+
+TEST_F(real_renderer, a_picture_drawn_small_shows_the_mean_of_its_texels_whatever_its_size) {
+    // Red and green texels in turn, of odd sizes, so that each smaller level has to drop a row or a column.
+    for (const glm::ivec2 size : {glm::ivec2(65, 49), glm::ivec2(64, 1), glm::ivec2(1, 33)}) {
+        const sdl_surface checks(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+        auto* const texels = static_cast<std::uint32_t*>(checks->pixels);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                texels[y * checks->pitch / 4 + x] =
+                    SDL_MapRGBA(checks->format, (x + y) % 2 ? 255 : 0, (x + y) % 2 ? 0 : 255, 0, 255);
+        const scratch_folder folder;
+        const std::string file = folder.path + "/checks.bmp";
+        ASSERT_EQ(SDL_SaveBMP(checks.get(), file.c_str()), 0);
+        const std::unique_ptr<gl_picture> picture = gl_picture::load(file);
+        ASSERT_TRUE(picture);
+
+        const snapshot seen = frame([&] {
+            const std::array<vertex, 6> quad{{{.position = {100, 50, 0}, .uv = {0, 0}},
+                                              {.position = {104, 50, 0}, .uv = {1, 0}},
+                                              {.position = {104, 54, 0}, .uv = {1, 1}},
+                                              {.position = {100, 50, 0}, .uv = {0, 0}},
+                                              {.position = {104, 54, 0}, .uv = {1, 1}},
+                                              {.position = {100, 54, 0}, .uv = {0, 1}}}};
+            out().draw_triangles(quad, picture.get());
+        });
+        const colour middle = seen.at(102, 52);
+        EXPECT_NEAR(middle.red, 128, 24) << size.x << 'x' << size.y;
+        EXPECT_NEAR(middle.green, 128, 24) << size.x << 'x' << size.y;
+    }
 }
 
 TEST_F(real_renderer, text_is_kerned_and_survives_a_full_atlas) {
