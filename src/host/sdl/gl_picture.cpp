@@ -37,6 +37,7 @@ texel_rows halved(std::span<const rgba> picture, glm::ivec2 size, int rows) {
     return smaller;
 }
 
+/// The rows that a band of `rows` halves into, of a picture `picture_height` high, which stays one row high at least.
 int halved_rows(int rows, int picture_height) {
     return picture_height == 1 ? 1 : rows / 2;
 }
