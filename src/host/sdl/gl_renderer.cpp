@@ -14,7 +14,8 @@ namespace {
 
 constexpr double flat_depth = 16000;
 constexpr double faintest_kept_alpha = 0.002; // as the shaders have it; they drop anything fainter when blending
-// How far the player's shadow reaches, as the shaders have it, and a little more for rounding.
+// How far the player's shadow reaches, as the shaders have it, and a little more for rounding: across, and up from
+// the feet. Below the floor, where the shader cuts it off, the headroom serves as a margin too.
 constexpr float shadow_reach = 7 + 0.5F;
 constexpr float shadow_headroom = 1.5F + 0.5F;
 /// The canopy's shade bends so little across an edge this long that taking it at the corners and blending between
