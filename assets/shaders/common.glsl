@@ -5,8 +5,9 @@ in vec3 v_world;
 in vec4 v_colour;
 in vec2 v_uv;
 flat in vec3 v_light;
-flat in vec3 v_sky_light;
-#ifdef DAPPLE_BY_CORNER
+#ifdef FOG_BY_CORNER
+in float v_fog_depth;
+#elif defined(DAPPLE_BY_CORNER)
 in vec3 v_dapple;
 #endif
 
@@ -53,17 +54,22 @@ vec3 player_shadow() {
 }
 
 vec4 lit(vec4 colour) {
-#ifdef DAPPLE_BY_CORNER
-    vec3 shade = v_dapple;
+#if defined(FOG_BY_CORNER)
+    return vec4(colour.rgb * v_light, colour.a); // the colour has its shade already
+#elif defined(DAPPLE_BY_CORNER)
+    return vec4(colour.rgb * v_light * mix(vec3(1.0), v_dapple * player_shadow(), SHADOWED), colour.a);
 #else
-    vec3 shade = dapple(v_world);
+    return vec4(colour.rgb * v_light * mix(vec3(1.0), dapple(v_world) * player_shadow(), SHADOWED), colour.a);
 #endif
-    return vec4(colour.rgb * v_light * mix(vec3(1.0), shade * player_shadow(), SHADOWED), colour.a);
 }
 
 // 0 where the fog starts, 1 where it ends.
 float fog_depth() {
-    return clamp((distance(v_world, CAMERA) - FOG_START) * FOG_STEEPNESS, 0.0, 1.0);
+#ifdef FOG_BY_CORNER
+    return clamp(v_fog_depth, 0.0, 1.0);
+#else
+    return clamp(fog_depth_at(v_world), 0.0, 1.0);
+#endif
 }
 
 vec4 fogged(vec4 colour, float amount) {

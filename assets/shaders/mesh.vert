@@ -13,8 +13,9 @@ out vec3 v_world;
 out vec4 v_colour;
 out vec2 v_uv;
 flat out vec3 v_light;
-flat out vec3 v_sky_light;
-#ifdef DAPPLE_BY_CORNER
+#ifdef FOG_BY_CORNER
+out float v_fog_depth;
+#elif defined(DAPPLE_BY_CORNER)
 out vec3 v_dapple;
 #endif
 
@@ -44,7 +45,8 @@ vec4 cooled(vec4 colour) {
     return vec4(mix(colour.rgb, dot(colour.rgb, luminance) * slate, 0.55 * is_earth * is_winter_night), colour.a);
 }
 
-// A thin haze starts too far off to set the mood, so the light takes its colour: gold at sunset, grey in the rain.
+// A thin haze starts too far off to set the mood, so the light takes its colour: gold at sunset, grey in the rain. It is
+// the same all over, and goes with the facet's light (THIN_HAZE), which costs no pixel anything.
 vec3 sky_light() {
     vec3 hue = FOG_COLOUR / max(max(FOG_COLOUR.r, FOG_COLOUR.g), max(FOG_COLOUR.b, 0.001));
     float share = 0.33 * SHADOWED * (1.0 - DAYLIGHT) * (1.0 - NIGHT);
@@ -57,8 +59,13 @@ void main() {
     v_colour = cooled(a_colour * u_tint);
     v_uv = a_uv;
     v_light = facet_light(world.xyz);
-    v_sky_light = sky_light();
-#ifdef DAPPLE_BY_CORNER
+#ifdef THIN_HAZE
+    v_light *= sky_light();
+#endif
+#ifdef FOG_BY_CORNER
+    v_colour.rgb *= mix(vec3(1.0), dapple(v_world), SHADOWED);
+    v_fog_depth = fog_depth_at(v_world);
+#elif defined(DAPPLE_BY_CORNER)
     v_dapple = dapple(v_world);
 #endif
     gl_Position = u_view_projection * world;

@@ -13,11 +13,22 @@ uniform mat4 u_params;
 #define PLAYER u_params[3].xyz
 #define PLAYER_FLOOR u_params[3].w
 
+// Where the player's shadow cannot fall, a small facet takes the fog at its corners as well as the shade. Neither bends
+// enough across it to show, and its pixels need no place in the world.
+#if defined(DAPPLE_BY_CORNER) && !defined(PLAYER_SHADOW)
+#define FOG_BY_CORNER
+#endif
+
 const vec3 luminance = vec3(0.299, 0.587, 0.114);
 const vec3 to_sun = vec3(0.42, 0.56, 0.71);
 
 const vec3 under_leaves = vec3(0.83, 0.88, 0.93);
 const vec3 in_the_open = vec3(1.06, 1.04, 0.98);
+
+// How far into the fog a place lies: below 0 before it starts, above 1 past its end.
+float fog_depth_at(vec3 world) {
+    return (distance(world, CAMERA) - FOG_START) * FOG_STEEPNESS;
+}
 
 // A sine's shape between -1 and 1, for much less work.
 vec3 wave(vec3 turns) {
