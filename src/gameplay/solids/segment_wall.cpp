@@ -15,8 +15,8 @@ void segment_wall::add_segment(double place, const transform& panel) {
     segments.push_back({position() + along(angle, offset), where});
 }
 
-void segment_wall::draw_segments(mesh_id panel, const draw_options& options) const {
-    render_state& render = game.render_state;
+void segment_wall::add_seen_panels(std::vector<seen_panel>& seen) const {
+    const render_state& render = game.render_state;
     if (!render.cur_proj) return;
     const vec2 eye(render.cur_proj->eye);
     const double spread = render.view_range + fan_margin;
@@ -24,8 +24,14 @@ void segment_wall::draw_segments(mesh_id panel, const draw_options& options) con
     const vec2 right = eye + along(render.cur_proj->camera_direction - spread, fan_reach);
     for (const segment& each : segments) {
         if (spread >= widest_fan || point_in_triangle(each.anchor, eye, left, right))
-            render.mesh_draw(panel, each.where, options);
+            seen.push_back({point_distance(each.anchor, eye), this, &each.where});
     }
+}
+
+void segment_wall::draw_segments(mesh_id panel, const draw_options& options) const {
+    std::vector<seen_panel> seen;
+    add_seen_panels(seen);
+    for (const seen_panel& each : seen) game.render_state.mesh_draw(panel, *each.where, options);
 }
 
 } // namespace fobby

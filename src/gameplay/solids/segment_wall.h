@@ -11,6 +11,16 @@ class segment_wall : public wall {
 public:
     using wall::wall;
 
+    /// A panel that the camera may see.
+    struct seen_panel {
+        double distance; // from the camera, across the ground
+        const segment_wall* wall;
+        const transform* where;
+    };
+
+    /// Adds the panels that the camera may see.
+    void add_seen_panels(std::vector<seen_panel>& seen) const;
+
     double image_zscale = 1;
 
 protected:

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "core/draw_depth.h"
 #include "gameplay/solids/segment_wall.h"
 
 namespace fobby {
 
-/// A wall of bark.
+/// A wall of bark. The tree walls of a room are drawn together, nearest first: they stand tall behind everything else,
+/// often one behind another, and the depth test then spares the far ones most of the shading that the near ones hide.
 class tree_wall final : public segment_wall {
 public:
-    tree_wall(fobby::game& game, const placement& place) : segment_wall(game, place, footprint_shape::centred(64, 12)) {
-        depth = draw_depth::tree_walls;
-    }
+    tree_wall(fobby::game& game, const placement& place)
+        : segment_wall(game, place, footprint_shape::centred(64, 12)) {}
 
-    void room_start() override {
-        for (int place = 0; place < x_scale; ++place) add_segment(place, transform().scale(1, thickening, 1));
-    }
-    void draw(const viewport& /*view*/) const override { draw_segments(mesh_id::mod_tree_wall, {.two_sided = !cull}); }
+    void room_start() override;
 
     bool cull = false; // seen from its front only
 
