@@ -55,12 +55,13 @@ vec3 player_shadow() {
 
 vec4 lit(vec4 colour) {
 #if defined(FOG_BY_CORNER)
-    return vec4(colour.rgb * v_light, colour.a); // the colour has its shade already
+    vec3 shade = vec3(1.0); // the colour has it already
 #elif defined(DAPPLE_BY_CORNER)
-    return vec4(colour.rgb * v_light * mix(vec3(1.0), v_dapple * player_shadow(), SHADOWED), colour.a);
+    vec3 shade = v_dapple;
 #else
-    return vec4(colour.rgb * v_light * mix(vec3(1.0), dapple(v_world) * player_shadow(), SHADOWED), colour.a);
+    vec3 shade = dapple(v_world);
 #endif
+    return vec4(colour.rgb * v_light * mix(vec3(1.0), shade * player_shadow(), SHADOWED), colour.a);
 }
 
 // 0 where the fog starts, 1 where it ends.
