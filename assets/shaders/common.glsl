@@ -1,14 +1,12 @@
 // Put in front of every fragment shader. What a draw does not need is compiled out (TEXTURED, ALPHA_TEST,
-// PLAYER_SHADOW, DAPPLE_BY_CORNER), because a software renderer pays for both sides of every branch.
+// PLAYER_SHADOW, LIT_BY_CORNER), because a software renderer pays for both sides of every branch.
 
 in vec3 v_world;
 in vec4 v_colour;
 in vec2 v_uv;
 flat in vec3 v_light;
-#ifdef FOG_BY_CORNER
+#ifdef LIT_BY_CORNER
 in float v_fog_depth;
-#elif defined(DAPPLE_BY_CORNER)
-in vec3 v_dapple;
 #endif
 
 uniform sampler2D u_texture;
@@ -54,10 +52,8 @@ vec3 player_shadow() {
 }
 
 vec4 lit(vec4 colour) {
-#if defined(FOG_BY_CORNER)
+#ifdef LIT_BY_CORNER
     vec3 shade = vec3(1.0); // the colour has it already
-#elif defined(DAPPLE_BY_CORNER)
-    vec3 shade = v_dapple;
 #else
     vec3 shade = dapple(v_world);
 #endif
@@ -66,7 +62,7 @@ vec4 lit(vec4 colour) {
 
 // 0 where the fog starts, 1 where it ends.
 float fog_depth() {
-#ifdef FOG_BY_CORNER
+#ifdef LIT_BY_CORNER
     return clamp(v_fog_depth, 0.0, 1.0);
 #else
     return clamp(fog_depth_at(v_world), 0.0, 1.0);

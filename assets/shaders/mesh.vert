@@ -13,10 +13,8 @@ out vec3 v_world;
 out vec4 v_colour;
 out vec2 v_uv;
 flat out vec3 v_light;
-#ifdef FOG_BY_CORNER
+#ifdef LIT_BY_CORNER
 out float v_fog_depth;
-#elif defined(DAPPLE_BY_CORNER)
-out vec3 v_dapple;
 #endif
 
 const vec3 moonlight = vec3(0.72, 0.80, 0.98);
@@ -62,11 +60,10 @@ void main() {
 #ifdef THIN_HAZE
     v_light *= sky_light();
 #endif
-#ifdef FOG_BY_CORNER
+#ifdef LIT_BY_CORNER
+    // A small facet out of the player's shadow needs no place in the world at each pixel.
     v_colour.rgb *= mix(vec3(1.0), dapple(v_world), SHADOWED);
     v_fog_depth = fog_depth_at(v_world);
-#elif defined(DAPPLE_BY_CORNER)
-    v_dapple = dapple(v_world);
 #endif
     gl_Position = u_view_projection * world;
 }

@@ -13,12 +13,6 @@ uniform mat4 u_params;
 #define PLAYER u_params[3].xyz
 #define PLAYER_FLOOR u_params[3].w
 
-// Where the player's shadow cannot fall, a small facet takes the fog at its corners as well as the shade. Neither bends
-// enough across it to show, and its pixels need no place in the world.
-#if defined(DAPPLE_BY_CORNER) && !defined(PLAYER_SHADOW)
-#define FOG_BY_CORNER
-#endif
-
 const vec3 luminance = vec3(0.299, 0.587, 0.114);
 const vec3 to_sun = vec3(0.42, 0.56, 0.71);
 

@@ -18,9 +18,9 @@ constexpr double faintest_kept_alpha = 0.002; // as the shaders have it; they dr
 // the feet. Below the floor, where the shader cuts it off, the headroom serves as a margin too.
 constexpr float shadow_reach = 7 + 0.5F;
 constexpr float shadow_headroom = 1.5F + 0.5F;
-/// The canopy's shade bends so little across an edge this long that taking it at the corners and blending between
-/// them is out by a level of colour or two at most.
-constexpr float longest_edge_shaded_by_corner = 16;
+/// The canopy's shade and the fog bend so little across an edge this long that taking them at the corners and blending
+/// between them is out by a level of colour or two at most.
+constexpr float longest_edge_lit_by_corner = 16;
 
 fragment_shader fragment_of(shader program) {
     switch (program) {
@@ -152,11 +152,11 @@ draw_state gl_renderer::state_for(const mesh_style& style, const gl_mesh& shape,
     const bool alpha_test = style.blend == blending::cut_out
                                 ? faintest < 1 || has_clear_texels
                                 : style.depth_write && (faintest < 2 * faintest_kept_alpha || has_clear_texels);
-    // The player's shadow is left out where it cannot fall, and small facets take the canopy's shade at their corners.
+    // The player's shadow is left out where it cannot fall, and small facets out of its reach are lit at their corners.
     const bool shadow = shaded_scene && may_lie_in_shadow(placed_box(shape.bounds, model));
-    const bool dapple_by_corner =
-        shaded_scene && shape.longest_edge * greatest_stretch(model) <= longest_edge_shaded_by_corner;
-    return {.variant = {fog_shader, surface != nullptr, alpha_test, shadow, dapple_by_corner},
+    const bool lit_by_corner =
+        shaded_scene && !shadow && shape.longest_edge * greatest_stretch(model) <= longest_edge_lit_by_corner;
+    return {.variant = {fog_shader, surface != nullptr, alpha_test, shadow, lit_by_corner},
             .blend = style.blend,
             .culled = !style.two_sided,
             .depth_test = style.depth_test,

@@ -12,7 +12,7 @@ std::string preamble(const shader_variant& variant) {
     if (variant.textured) lines += "#define TEXTURED\n";
     if (variant.alpha_test) lines += "#define ALPHA_TEST\n";
     if (variant.player_shadow) lines += "#define PLAYER_SHADOW\n";
-    if (variant.dapple_by_corner) lines += "#define DAPPLE_BY_CORNER\n";
+    if (variant.lit_by_corner) lines += "#define LIT_BY_CORNER\n";
     if (variant.fragment == fragment_shader::shd_fog_rain) lines += "#define THIN_HAZE\n";
     return lines;
 }

@@ -18,8 +18,8 @@ struct shader_variant {
     fragment_shader fragment = fragment_shader::shd_passthrough;
     bool textured = false;
     bool alpha_test = false;
-    bool player_shadow = false;    // some of it may lie under the viewing player
-    bool dapple_by_corner = false; // its facets are small enough to take the canopy's shade at their corners
+    bool player_shadow = false; // some of it may lie under the viewing player
+    bool lit_by_corner = false; // small facets out of the player's shadow take the shade and the fog at their corners
 
     auto operator<=>(const shader_variant&) const = default;
 };
