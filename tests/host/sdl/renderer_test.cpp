@@ -200,20 +200,22 @@ mesh_data grid(int columns, int rows, double side) {
     return data;
 }
 
-TEST_F(real_renderer, small_facets_take_the_canopys_shade_at_their_corners_as_the_wide_ground_does_at_each_pixel) {
-    const auto seen = [&](const mesh_data& shape) {
+TEST_F(real_renderer, small_facets_take_the_shade_and_the_fog_at_their_corners_as_the_wide_ground_does_at_each_pixel) {
+    const auto seen = [&](const mesh_data& shape, double fog_start) {
         const mesh uploaded = out().upload(shape);
         return frame([&] {
-            out().set_shader(shader::shd_fog_rain, {.fog_start = 4000, .fog_end = 5000, .player = {0, 0, -100}});
+            out().set_shader(shader::shd_fog_rain,
+                             {.fog_start = fog_start, .fog_end = fog_start + 200, .player = {0, 0, -100}});
             out().draw(*uploaded, transform().move(0, 0, 20), {.tint = clay});
         });
     };
-    const snapshot wide = seen(grid(1, 1, 200));
-    EXPECT_NE(wide.at(10, 50), wide.at(190, 50)); // the shade does vary across the screen
+    const snapshot wide = seen(grid(1, 1, 200), 100);
+    EXPECT_NE(wide.at(10, 50), wide.at(190, 50));                         // the shade does vary across the screen
+    EXPECT_NE(wide.at(190, 90), seen(grid(1, 1, 200), 4000).at(190, 90)); // and so does the fog
     const auto alike = [](glm::u8vec4 one, glm::u8vec4 other) {
         return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(one) - glm::ivec4(other)), glm::ivec4(2)));
     };
-    EXPECT_TRUE(std::ranges::equal(seen(grid(20, 10, 10)).pixels, wide.pixels, alike));
+    EXPECT_TRUE(std::ranges::equal(seen(grid(20, 10, 10), 100).pixels, wide.pixels, alike));
 }
 
 TEST_F(real_renderer, a_picture_drawn_small_shows_the_mean_of_its_texels_whatever_its_size) {
