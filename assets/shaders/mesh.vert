@@ -44,7 +44,7 @@ vec4 cooled(vec4 colour) {
 }
 
 // A thin haze starts too far off to set the mood, so the light takes its colour: gold at sunset, grey in the rain. It is
-// the same all over, and goes with the facet's light (THIN_HAZE), which costs no pixel anything.
+// the same everywhere, so it goes with the facet's own light (THIN_HAZE) and costs the pixels nothing.
 vec3 sky_light() {
     vec3 hue = FOG_COLOUR / max(max(FOG_COLOUR.r, FOG_COLOUR.g), max(FOG_COLOUR.b, 0.001));
     float share = 0.33 * SHADOWED * (1.0 - DAYLIGHT) * (1.0 - NIGHT);
