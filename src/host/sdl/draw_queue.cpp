@@ -13,6 +13,9 @@ constexpr std::size_t most_waiting_corners = 12000;
 /// than the draw. So what reaches out of view goes in small batches of its own, and the rest is spared.
 constexpr std::size_t most_waiting_corners_reaching_out = 1000;
 constexpr int most_unstarted_corners = 14000;
+/// Enough to keep the pixel threads fed, few enough that the triangles waiting for them stay a few megabytes.
+constexpr std::size_t most_batches_in_flight = 3;
+constexpr GLuint64 batch_patience = 1'000'000'000; // in nanoseconds
 constexpr float ground_anisotropy = 8;
 constexpr float picture_sharpening = -0.5F; // in mipmap levels
 
@@ -55,6 +58,19 @@ void reverse_winding(std::span<gl_vertex> corners) {
 }
 
 } // namespace
+
+batches_in_flight::~batches_in_flight() {
+    for (const GLsync each : fences) glDeleteSync(each);
+}
+
+void batches_in_flight::hand_over(std::size_t most) {
+    fences.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    for (; fences.size() > most; fences.pop_front()) {
+        glClientWaitSync(fences.front(), 0, batch_patience);
+        glDeleteSync(fences.front());
+    }
+}
 
 draw_queue::draw_queue(const asset_folder& assets) : shaders(assets), is_software(is_software_renderer()) {
     const auto& [ground, picture, glyphs] = samplers;
@@ -125,7 +141,7 @@ void draw_queue::keep_driver_busy(int corners) {
     unstarted_corners += corners;
     if (unstarted_corners < most_unstarted_corners) return;
     unstarted_corners = 0;
-    glFlush();
+    started.hand_over(most_batches_in_flight);
 }
 
 void draw_queue::use_program(const draw_state& state, const mesh_placement& place) {

@@ -4,6 +4,7 @@
 #include "host/sdl/shader_library.h"
 #include "host/sdl/vertex_buffer.h"
 
+#include <deque>
 #include <vector>
 
 namespace fobby {
@@ -30,6 +31,22 @@ struct mesh_placement {
     glm::mat4 model{1};
     rgba tint = opaque_white;
     bool mirrored = false; // its triangles are wound back, so that the outside stays the front
+};
+
+/// The batches of triangles that a software renderer has been handed and not yet finished, oldest first. It keeps
+/// its own copy of each triangle until then, so a frame that runs ahead of its pixel threads would pile them up.
+class batches_in_flight {
+public:
+    batches_in_flight() = default;
+    batches_in_flight(const batches_in_flight&) = delete;
+    batches_in_flight& operator=(const batches_in_flight&) = delete;
+    ~batches_in_flight();
+
+    /// Hands over what has been drawn since the last batch, then waits until no more than `most` are unfinished.
+    void hand_over(std::size_t most);
+
+private:
+    std::deque<GLsync> fences;
 };
 
 /// The one place that draws. A separate draw is dear, above all on a software renderer, so consecutive triangles of
@@ -65,6 +82,7 @@ private:
     bool depth_written = true;
     bool is_software;
     int unstarted_corners = 0;
+    batches_in_flight started;
 };
 
 } // namespace fobby
