@@ -96,7 +96,8 @@ int pixels_that_differ(const pixels& one, const pixels& other) {
 class real_game : public testing::Test {
 protected:
     std::vector<std::string> command(const std::string& program = FOBBY_PROGRAM) const {
-        return {"XDG_DATA_HOME=" + home.path, "SDL_AUDIODRIVER=dummy", program};
+        return {"XDG_DATA_HOME=" + home.path, "XDG_CACHE_HOME=" + home.path + "/cache", "SDL_AUDIODRIVER=dummy",
+                program};
     }
 
     /// Leaves out every way to a display, and so to a message box that would wait for an answer.
@@ -166,6 +167,8 @@ TEST_F(real_game_in_a_window, asks_the_language_once_reaches_the_title_and_quits
         ASSERT_TRUE(comes_to_show(sight::title)) << first_start << game.output();
         ASSERT_TRUE(tap_until("Escape", [&] { return game.has_ended(); }));
         EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();
+        // and so the second start draws its title with the programs that the first one linked
+        EXPECT_FALSE(std::filesystem::is_empty(home.path + "/cache/fobby-glade"));
     }
 }
 

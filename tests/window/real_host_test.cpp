@@ -17,6 +17,7 @@ protected:
     void open(const char* sound_driver) {
         machine = {};
         setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+        setenv("XDG_CACHE_HOME", home.path.c_str(), 1);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, sound_driver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");

@@ -72,7 +72,8 @@ void batches_in_flight::hand_over(std::size_t most) {
     }
 }
 
-draw_queue::draw_queue(const asset_folder& assets) : shaders(assets), is_software(is_software_renderer()) {
+draw_queue::draw_queue(const asset_folder& assets, std::filesystem::path kept_programs)
+    : shaders(assets, std::move(kept_programs)), is_software(is_software_renderer()) {
     const auto& [ground, picture, glyphs] = samplers;
     // The ground fills half the screen, and blending two mipmaps doubles what a software renderer pays for it.
     set_up_sampler(ground, is_software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);

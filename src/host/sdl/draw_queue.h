@@ -5,6 +5,7 @@
 #include "host/sdl/vertex_buffer.h"
 
 #include <deque>
+#include <filesystem>
 #include <vector>
 
 namespace fobby {
@@ -53,7 +54,7 @@ private:
 /// the same state wait here and go together; their order is never changed.
 class draw_queue {
 public:
-    explicit draw_queue(const asset_folder& assets);
+    draw_queue(const asset_folder& assets, std::filesystem::path kept_programs);
 
     void set_view(const glm::mat4& matrix);
     void add(const draw_state& state, std::span<const gl_vertex> corners, const mesh_placement& place = {});

@@ -6,6 +6,7 @@
 #include "host/sdl/gl_mesh.h"
 #include "host/sdl/typesetter.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace fobby {
@@ -13,7 +14,9 @@ namespace fobby {
 /// Draws with the OpenGL context that is current.
 class gl_renderer final : public renderer {
 public:
-    explicit gl_renderer(asset_folder folder) : assets(std::move(folder)) {}
+    /// Linked shaders are kept in `kept_programs` from one start to the next, where it is given.
+    gl_renderer(asset_folder folder, std::filesystem::path kept_programs)
+        : assets(std::move(folder)), queue(assets, std::move(kept_programs)) {}
 
     mesh upload(const mesh_data& data) override;
     texture load_texture(std::string_view asset) override;
@@ -48,7 +51,7 @@ private:
     draw_state state_for(const mesh_style& style, const gl_mesh& shape, const glm::mat4& model) const;
 
     asset_folder assets;
-    draw_queue queue{assets};
+    draw_queue queue;
     typesetter text{assets};
     frame_canvas canvas;
     frustum in_view;

@@ -19,7 +19,7 @@ void keep_driver_loaded() {
 class gl_offscreen_display final : public offscreen_display {
 public:
     gl_offscreen_display(std::unique_ptr<gl_window> window, const std::string& assets_folder)
-        : window(std::move(window)), drawer({assets_folder}) {}
+        : window(std::move(window)), drawer({assets_folder}, {}) {}
 
     fobby::renderer& renderer() override { return drawer; }
 

@@ -9,6 +9,7 @@
 #include "host/sdl/sdl_pointers.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace fobby {
 namespace {
@@ -19,6 +20,15 @@ constexpr std::string_view window_icon = "pictures/window_icon.png";
 std::string save_folder() {
     const sdl_handle<char, SDL_free> path(SDL_GetPrefPath("", "fobby-glade"));
     return path ? path.get() : "/nonexistent";
+}
+
+/// Linked shaders go where the desktop keeps what can be made again.
+std::filesystem::path program_folder() {
+    const char* const cache = SDL_getenv("XDG_CACHE_HOME");
+    const char* const home = SDL_getenv("HOME");
+    if (cache && std::filesystem::path(cache).is_absolute()) return std::filesystem::path(cache) / "fobby-glade";
+    if (home && *home) return std::filesystem::path(home) / ".cache" / "fobby-glade";
+    return {};
 }
 
 class sdl_host final : public host {
@@ -82,7 +92,7 @@ private:
     asset_folder assets;
     sdl_window screen;
     bool has_graphics_card = !is_software_renderer();
-    gl_renderer drawer{assets};
+    gl_renderer drawer{assets, program_folder()};
     sdl_audio speaker{assets};
     sdl_pointers pointers{devices, screen};
     sdl_pads pads{devices};

@@ -49,8 +49,9 @@ void send_uniform(GLint location, const glm::mat4& value) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
-shader_library::shader_library(const asset_folder& assets)
-    : vertex_source(read_source(assets, "scene.glsl") + read_source(assets, "mesh.vert")),
+shader_library::shader_library(const asset_folder& assets, std::filesystem::path kept_programs)
+    : kept(std::move(kept_programs)),
+      vertex_source(read_source(assets, "scene.glsl") + read_source(assets, "mesh.vert")),
       common_source(read_source(assets, "scene.glsl") + read_source(assets, "common.glsl")) {
     std::ranges::transform(fragment_files, fragment_sources.begin(),
                            [&](const char* file) { return read_source(assets, file); });
@@ -70,13 +71,20 @@ std::string shader_library::read_source(const asset_folder& assets, const std::s
 
 GLuint shader_library::link(const shader_variant& variant) {
     const auto fragment = static_cast<std::size_t>(variant.fragment);
+    const std::string vertex = preamble(variant) + vertex_source;
+    const std::string pixel = preamble(variant) + common_source + fragment_sources[fragment];
+    const std::string sources = vertex + '\0' + pixel;
+    if (const GLuint restored = kept.restore(sources)) return restored;
+
     const GLuint program = glCreateProgram();
-    std::string remarks = attach(program, GL_VERTEX_SHADER, preamble(variant) + vertex_source);
-    remarks += attach(program, GL_FRAGMENT_SHADER, preamble(variant) + common_source + fragment_sources[fragment]);
+    kept.prepare(program);
+    std::string remarks = attach(program, GL_VERTEX_SHADER, vertex);
+    remarks += attach(program, GL_FRAGMENT_SHADER, pixel);
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) kept.keep(program, sources);
     if (!linked && first_failure.empty()) {
         remarks += log_of(program, glGetProgramInfoLog);
         first_failure = std::string("The shader ") + fragment_files[fragment] + " does not compile: " + remarks;

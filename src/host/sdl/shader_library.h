@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/sdl/asset_folder.h"
+#include "host/sdl/program_cache.h"
 
 #include <epoxy/gl.h>
 #include <glm/mat4x4.hpp>
@@ -64,7 +65,8 @@ struct shader_program {
 /// The programs of assets/shaders. Each variant is compiled when it is first drawn with, to keep the start quick.
 class shader_library {
 public:
-    explicit shader_library(const asset_folder& assets);
+    /// Linked programs are kept in `kept_programs`, where it is given.
+    shader_library(const asset_folder& assets, std::filesystem::path kept_programs);
 
     shader_program& program_for(const shader_variant& variant);
     /// Empty unless a source was unreadable or did not compile.
@@ -78,6 +80,7 @@ private:
     GLuint link(const shader_variant& variant);
 
     std::string first_failure;
+    program_cache kept;
     std::string vertex_source;
     std::string common_source;
     std::array<std::string, fragment_files.size()> fragment_sources;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace fobby {
+
+/// Linked programs kept on disk from one start to the next. A program taken from here needs no shader compiler, and
+/// the compiler, once it has run, keeps its tables of built-in functions, several megabytes, until the game ends.
+class program_cache {
+public:
+    /// With no folder, or where the driver cannot hand its programs out, nothing is kept. Needs a current context.
+    explicit program_cache(std::filesystem::path folder);
+
+    /// A linked program made from the copy kept for these sources, or 0 where there is none the driver still takes.
+    GLuint restore(std::string_view sources) const;
+    /// Before linking a program that is to be kept.
+    void prepare(GLuint program) const;
+    /// Keeps a linked program for the next start. A folder that cannot be written only means linking again then.
+    void keep(GLuint program, std::string_view sources) const;
+
+private:
+    std::filesystem::path file_for(std::string_view sources) const;
+
+    std::filesystem::path folder;
+    std::string driver; // a program kept by one driver means nothing to another
+};
+
+} // namespace fobby
