@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -15,7 +17,47 @@ namespace {
 /// A picture goes over in bands, so that a large one is never in memory twice at full depth.
 constexpr int band_rows = 64; // even, so that each band halves into whole rows
 
+/// A large picture with no alpha channel is a backdrop, and is held at 16 bits a texel, dithered: that halves its memory,
+/// and a grain of a 32nd is not seen at that size. Small ones are tiled over the ground, where 8-bit texels are sampled
+/// fastest.
+constexpr int smallest_packed_picture = 1024 * 1024; // texels
+
 using texel_rows = std::vector<rgba>;
+using packed_texel = std::uint16_t; // red, green and blue in 5, 6 and 5 bits
+
+/// Ordered dither in a 4 x 4 pattern, so that a slow gradient shows no bands.
+std::vector<packed_texel> packed(std::span<const rgba> texels, int width, int top) {
+    static constexpr std::array<int, 16> pattern = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+    std::vector<packed_texel> packed_texels(texels.size());
+    for (std::size_t at = 0; at < texels.size(); ++at) {
+        const auto x = static_cast<int>(at % width);
+        const auto y = static_cast<int>(top + at / width);
+        const int nudge = 2 * pattern[(y % 4) * 4 + x % 4] + 1; // in 32nds of a step
+        const auto level = [&](int value, int bits) {
+            const int steps = (1 << bits) - 1;
+            return (value * steps * 32 + nudge * full_level) / (full_level * 32);
+        };
+        const rgba texel = texels[at];
+        packed_texels[at] =
+            static_cast<packed_texel>(level(texel.r, 5) << 11 | level(texel.g, 6) << 5 | level(texel.b, 5));
+    }
+    return packed_texels;
+}
+
+bool has_no_alpha(SDL_Surface& file) {
+    const Uint32 format = file.format->format;
+    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+           SDL_HasColorKey(&file) == SDL_FALSE;
+}
+
+/// Fills rows of the bound texture's `level` from the row `top` down.
+void send_rows(int level, int top, glm::ivec2 size, std::span<const rgba> texels, bool pack) {
+    if (pack)
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, size.x, size.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                        packed(texels, size.x, top).data());
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+}
 
 void premultiply(std::span<rgba> texels) {
     for (rgba& texel : texels) texel = rgba((glm::ivec3(texel) * int{texel.a} + full_level / 2) / full_level, texel.a);
@@ -44,7 +86,7 @@ int halved_rows(int rows, int picture_height) {
 
 /// Fills the bound texture from the row `top` down, and returns whether that band is opaque. The band's half goes on
 /// the end of `next_level`.
-bool upload_band(SDL_Surface& file, int top, SDL_Surface& band, texel_rows& next_level) {
+bool upload_band(SDL_Surface& file, int top, SDL_Surface& band, texel_rows& next_level, bool pack) {
     const SDL_Rect rows{0, top, file.w, std::min(band.h, file.h - top)};
     SDL_FillRect(&band, nullptr, 0);
     SDL_BlitSurface(&file, &rows, &band, nullptr);
@@ -52,16 +94,17 @@ bool upload_band(SDL_Surface& file, int top, SDL_Surface& band, texel_rows& next
     const std::span texels(static_cast<rgba*>(band.pixels), static_cast<std::size_t>(rows.w) * rows.h);
     const bool is_opaque = std::ranges::all_of(texels, [](rgba texel) { return texel.a == full_level; });
     if (!is_opaque) premultiply(texels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.w, rows.h, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    send_rows(0, top, {rows.w, rows.h}, texels, pack);
     std::ranges::copy(halved(texels, {rows.w, rows.h}, halved_rows(rows.h, file.h)), std::back_inserter(next_level));
     return is_opaque;
 }
 
 /// The mipmaps are made here rather than by the driver, which may keep a picture's memory long after it is deleted.
-void upload_smaller_levels(texel_rows level_texels, glm::ivec2 size) {
+void upload_smaller_levels(texel_rows level_texels, glm::ivec2 size, GLint format) {
     for (int level = 1;; ++level) {
         size = glm::max(size / 2, 1);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level_texels.data());
+        glTexImage2D(GL_TEXTURE_2D, level, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        send_rows(level, 0, size, level_texels, format == GL_RGB565);
         if (size == glm::ivec2(1)) return;
         level_texels = halved(level_texels, size, halved_rows(size.y, size.y));
     }
@@ -78,11 +121,15 @@ std::unique_ptr<gl_picture> gl_picture::load(const std::string& path) {
 
     auto picture = std::make_unique<gl_picture>();
     picture->pixels = {file->w, file->h};
+    const bool pack = has_no_alpha(*file) && file->w * file->h >= smallest_packed_picture;
+    const GLint format = pack ? GL_RGB565 : GL_RGBA8;
     glBindTexture(GL_TEXTURE_2D, *picture->image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, file->w, file->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, file->w, file->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     texel_rows level_one;
-    for (int top = 0; top < file->h; top += band_rows) picture->is_opaque &= upload_band(*file, top, *band, level_one);
-    upload_smaller_levels(std::move(level_one), {file->w, file->h});
+    for (int top = 0; top < file->h; top += band_rows)
+        picture->is_opaque &= upload_band(*file, top, *band, level_one, pack);
+    upload_smaller_levels(std::move(level_one), {file->w, file->h}, format);
     return picture;
 }
 

@@ -5,6 +5,8 @@
 #include "support/scratch_folder.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/component_wise.hpp>
 #include <glm/vector_relational.hpp>
 
 #include <gtest/gtest.h>
@@ -246,6 +248,50 @@ TEST_F(real_renderer, a_picture_drawn_small_shows_the_mean_of_its_texels_whateve
         EXPECT_NEAR(middle.red, 128, 24) << size.x << 'x' << size.y;
         EXPECT_NEAR(middle.green, 128, 24) << size.x << 'x' << size.y;
     }
+}
+
+TEST_F(real_renderer, a_large_backdrop_keeps_its_gradients) {
+    // With no alpha channel and a million texels, it is held in 16 bits a texel; drawn texel for pixel, each 4 x 4
+    // block of the dither must still average out to the picture.
+    constexpr int side = 1024;
+    const sdl_surface backdrop(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24));
+    const auto texel = [](int x, int y) { return glm::ivec3(x * 255 / (screen.x - 1), y * 255 / (screen.y - 1), 77); };
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const glm::ivec3 wanted = texel(std::min(x, int(screen.x) - 1), std::min(y, int(screen.y) - 1));
+            std::uint8_t* const at = static_cast<std::uint8_t*>(backdrop->pixels) + y * backdrop->pitch + 3 * x;
+            std::copy_n(glm::value_ptr(glm::u8vec3(wanted)), 3, at);
+        }
+    const scratch_folder folder;
+    const std::string file = folder.path + "/backdrop.bmp";
+    ASSERT_EQ(SDL_SaveBMP(backdrop.get(), file.c_str()), 0);
+    const std::unique_ptr<gl_picture> picture = gl_picture::load(file);
+    ASSERT_TRUE(picture);
+
+    const vec2 uv = screen / double{side};
+    const snapshot seen = frame([&] {
+        const std::array<vertex, 6> quad{{{.position = {0, 0, 0}, .uv = {0, 0}},
+                                          {.position = {screen.x, 0, 0}, .uv = {uv.x, 0}},
+                                          {.position = {screen.x, screen.y, 0}, .uv = uv},
+                                          {.position = {0, 0, 0}, .uv = {0, 0}},
+                                          {.position = {screen.x, screen.y, 0}, .uv = uv},
+                                          {.position = {0, screen.y, 0}, .uv = {0, uv.y}}}};
+        out().draw_triangles(quad, picture.get());
+    });
+    for (int top = 0; top + 4 <= screen.y; top += 4)
+        for (int left = 0; left + 4 <= screen.x; left += 4) {
+            glm::ivec3 sum_seen{0};
+            glm::ivec3 sum_wanted{0};
+            for (int y = top; y < top + 4; ++y)
+                for (int x = left; x < left + 4; ++x) {
+                    const colour pixel = seen.at(x, y);
+                    const glm::ivec3 shown(pixel.red, pixel.green, pixel.blue);
+                    ASSERT_LE(glm::compMax(glm::abs(shown - texel(x, y))), 8) << x << ", " << y;
+                    sum_seen += shown;
+                    sum_wanted += texel(x, y);
+                }
+            ASSERT_LE(glm::compMax(glm::abs(sum_seen - sum_wanted)), 2 * 16) << left << ", " << top;
+        }
 }
 
 TEST_F(real_renderer, text_is_kerned_and_survives_a_full_atlas) {
