@@ -17,9 +17,9 @@ namespace {
 /// A picture goes over in bands, so that a large one is never in memory twice at full depth.
 constexpr int band_rows = 64; // even, so that each band halves into whole rows
 
-/// A large picture with no alpha channel is a backdrop, and is held at 16 bits a texel, dithered: that halves its memory,
-/// and a grain of a 32nd is not seen at that size. Small ones are tiled over the ground, where 8-bit texels are sampled
-/// fastest.
+/// A large picture with no alpha channel is a backdrop, and is held at 16 bits a texel, dithered: that halves its
+/// memory, and a grain of a 32nd is not seen at that size. Small ones are tiled over the ground, where 8-bit texels are
+/// sampled fastest.
 constexpr int smallest_packed_picture = 1024 * 1024; // texels
 
 using texel_rows = std::vector<rgba>;
