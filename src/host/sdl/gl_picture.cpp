@@ -103,11 +103,23 @@ bool upload_band(SDL_Surface& file, int top, SDL_Surface& band, texel_rows& next
 void upload_smaller_levels(texel_rows level_texels, glm::ivec2 size, GLint format) {
     for (int level = 1;; ++level) {
         size = glm::max(size / 2, 1);
-        glTexImage2D(GL_TEXTURE_2D, level, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         send_rows(level, 0, size, level_texels, format == GL_RGB565);
         if (size == glm::ivec2(1)) return;
         level_texels = halved(level_texels, size, halved_rows(size.y, size.y));
     }
+}
+
+/// Room for every level at once. Given one level at a time, a driver may first make a texture of the largest alone and
+/// then copy it into one of them all, holding both for a while.
+void make_room_for_levels(GLint format, glm::ivec2 size) {
+    int levels = 1;
+    for (int side = std::max(size.x, size.y); side > 1; side /= 2) ++levels;
+    if (epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage")) {
+        glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+        return;
+    }
+    for (int level = 0; level < levels; ++level, size = glm::max(size / 2, 1))
+        glTexImage2D(GL_TEXTURE_2D, level, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 } // namespace
@@ -125,7 +137,7 @@ std::unique_ptr<gl_picture> gl_picture::load(const std::string& path) {
     const GLint format = pack ? GL_RGB565 : GL_RGBA8;
     glBindTexture(GL_TEXTURE_2D, *picture->image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, file->w, file->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    make_room_for_levels(format, {file->w, file->h});
     texel_rows level_one;
     for (int top = 0; top < file->h; top += band_rows)
         picture->is_opaque &= upload_band(*file, top, *band, level_one, pack);
