@@ -1,11 +1,15 @@
 #include "host/sdl/glyph_atlas.h"
 
+#include <algorithm>
 #include <array>
 
 namespace fobby {
 namespace {
 
-constexpr glm::ivec2 page_size{2048, 1024};
+// A page starts low, since the text of every screen at 1280 x 720 takes half of 256 rows; each page that fills up gives
+// way to one twice as high, up to a square.
+constexpr int page_width = 2048;
+constexpr int first_page_height = 256;
 constexpr glm::ivec2 margin{font_face::oversampling, 1}; // a clear pixel around each glyph, for its edge to fade into
 
 rectangle divided(glm::ivec2 corner, glm::ivec2 size, vec2 divisor) {
@@ -46,7 +50,9 @@ glm::ivec2 glyph_atlas::make_room(glm::ivec2 size) {
 
 /// A new texture, since text that waits to be drawn still needs the old one.
 void glyph_atlas::start_page() {
+    const int height = image ? std::min(2 * page_size.y, page_width) : first_page_height;
     *this = {};
+    page_size = {page_width, height};
     image = std::make_shared<gl_texture>();
     const std::vector<std::uint8_t> blank(std::size_t{page_size.x} * page_size.y);
     constexpr std::array<GLint, 4> as_premultiplied_white = {GL_RED, GL_RED, GL_RED, GL_RED};

@@ -14,7 +14,8 @@ struct atlas_glyph {
     rectangle uv;
 };
 
-/// The glyphs drawn lately, each at the size it was drawn at, on one texture that is started afresh when it is full.
+/// The glyphs drawn lately, each at the size it was drawn at, on one texture that is started afresh, and higher, when
+/// it is full.
 class glyph_atlas {
 public:
     static constexpr int largest_pixel_size = 160;
@@ -30,6 +31,7 @@ private:
 
     shared_texture image;
     std::map<std::tuple<int, char32_t, const font_face*>, atlas_glyph> glyphs;
+    glm::ivec2 page_size{};
     glm::ivec2 cursor{};
     int row_height = 0;
 };
