@@ -36,7 +36,7 @@ sdl_audio::~sdl_audio() {
 }
 
 void sdl_audio::preload(std::string_view asset) {
-    if (has_device) effect(asset);
+    if (has_device) read_effect(asset);
 }
 
 voice sdl_audio::start(std::string_view asset, const playback& how) {
@@ -83,12 +83,24 @@ voice sdl_audio::start_effect(std::string_view asset, const playback& how) {
     return channel_voices[channel] = new_voice();
 }
 
+sdl_audio::effect_sound& sdl_audio::read_effect(std::string_view asset) {
+    if (const auto found = effects.find(asset); found != effects.end()) return found->second;
+    effect_sound& sound = effects[std::string(asset)];
+    if (std::optional<std::string> bytes = assets.read(asset))
+        sound.encoded = std::move(*bytes);
+    else
+        load_failure = assets.complaint_about(asset);
+    return sound;
+}
+
 Mix_Chunk* sdl_audio::effect(std::string_view asset) {
-    if (const auto found = effects.find(asset); found != effects.end()) return found->second.get();
-    auto& loaded = effects[std::string(asset)];
-    loaded.reset(Mix_LoadWAV(assets.path_of(asset).c_str()));
-    if (!loaded) load_failure = assets.complaint_about(asset);
-    return loaded.get();
+    effect_sound& sound = read_effect(asset);
+    if (sound.decoded || sound.encoded.empty()) return sound.decoded.get();
+    sound.decoded.reset(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(sound.encoded.data(), static_cast<int>(sound.encoded.size())), 1));
+    if (!sound.decoded) load_failure = assets.complaint_about(asset);
+    std::string().swap(sound.encoded);
+    return sound.decoded.get();
 }
 
 std::optional<int> sdl_audio::channel_of(voice which) const {

@@ -32,8 +32,16 @@ public:
 private:
     static constexpr int channel_count = 32;
 
+    /// Read when readied, decoded when first played: in the device's format the long ones take half a megabyte each,
+    /// and a level plays few of them.
+    struct effect_sound {
+        std::string encoded;
+        sdl_handle<Mix_Chunk, Mix_FreeChunk> decoded;
+    };
+
     voice start_music(std::string_view asset, const playback& how);
     voice start_effect(std::string_view asset, const playback& how);
+    effect_sound& read_effect(std::string_view asset);
     Mix_Chunk* effect(std::string_view asset);
     voice new_voice() { return static_cast<voice>(++voices_started); }
     bool is_music(voice which) const { return which != voice::none && which == music_voice; }
@@ -42,7 +50,7 @@ private:
     asset_folder assets;
     sdl_service service{SDL_INIT_AUDIO};
     bool has_device;
-    std::map<std::string, sdl_handle<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
+    std::map<std::string, effect_sound, std::less<>> effects;
     sdl_handle<Mix_Music, Mix_FreeMusic> music;
     voice music_voice = voice::none;
     std::array<voice, channel_count> channel_voices{}; // what each channel played last
