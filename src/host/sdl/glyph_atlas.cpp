@@ -54,7 +54,7 @@ void glyph_atlas::start_page() {
     *this = {};
     page_size = {page_width, height};
     image = std::make_shared<gl_texture>();
-    const std::vector<std::uint8_t> blank(std::size_t{page_size.x} * page_size.y);
+    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(page_size.x) * page_size.y);
     constexpr std::array<GLint, 4> as_premultiplied_white = {GL_RED, GL_RED, GL_RED, GL_RED};
     glBindTexture(GL_TEXTURE_2D, *image);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
