@@ -1,9 +1,7 @@
 #include "host/sdl/gl_picture.h"
 
-#include "host/sdl/sdl_handles.h"
+#include "host/sdl/png_rows.h"
 #include "host/sdl/vertex_buffer.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -14,7 +12,7 @@
 namespace fobby {
 namespace {
 
-/// A picture goes over in bands, so that a large one is never in memory twice at full depth.
+/// A picture is read and goes over in bands, so that a large one is never whole in memory.
 constexpr int band_rows = 64; // even, so that each band halves into whole rows
 
 /// A large picture with no alpha channel is a backdrop, and is held at 16 bits a texel, dithered: that halves its
@@ -42,12 +40,6 @@ std::vector<packed_texel> packed(std::span<const rgba> texels, int width, int to
             static_cast<packed_texel>(level(texel.r, 5) << 11 | level(texel.g, 6) << 5 | level(texel.b, 5));
     }
     return packed_texels;
-}
-
-bool has_no_alpha(SDL_Surface& file) {
-    const Uint32 format = file.format->format;
-    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
-           SDL_HasColorKey(&file) == SDL_FALSE;
 }
 
 /// Fills rows of the bound texture's `level` from the row `top` down.
@@ -84,18 +76,14 @@ int halved_rows(int rows, int picture_height) {
     return picture_height == 1 ? 1 : rows / 2;
 }
 
-/// Fills the bound texture from the row `top` down, and returns whether that band is opaque. The band's half goes on
-/// the end of `next_level`.
-bool upload_band(SDL_Surface& file, int top, SDL_Surface& band, texel_rows& next_level, bool pack) {
-    const SDL_Rect rows{0, top, file.w, std::min(band.h, file.h - top)};
-    SDL_FillRect(&band, nullptr, 0);
-    SDL_BlitSurface(&file, &rows, &band, nullptr);
-
-    const std::span texels(static_cast<rgba*>(band.pixels), static_cast<std::size_t>(rows.w) * rows.h);
+/// Fills the bound texture with the band of `rows` that starts at the row `top` of a picture `size` large, and returns
+/// whether the band is opaque. The band's half goes on the end of `next_level`.
+bool upload_band(std::span<rgba> texels, int top, glm::ivec2 size, texel_rows& next_level, bool pack) {
+    const glm::ivec2 band{size.x, static_cast<int>(texels.size()) / size.x};
     const bool is_opaque = std::ranges::all_of(texels, [](rgba texel) { return texel.a == full_level; });
     if (!is_opaque) premultiply(texels);
-    send_rows(0, top, {rows.w, rows.h}, texels, pack);
-    std::ranges::copy(halved(texels, {rows.w, rows.h}, halved_rows(rows.h, file.h)), std::back_inserter(next_level));
+    send_rows(0, top, band, texels, pack);
+    std::ranges::copy(halved(texels, band, halved_rows(band.y, size.y)), std::back_inserter(next_level));
     return is_opaque;
 }
 
@@ -125,23 +113,26 @@ void make_room_for_levels(GLint format, glm::ivec2 size) {
 } // namespace
 
 std::unique_ptr<gl_picture> gl_picture::load(const std::string& path) {
-    const sdl_surface file(IMG_Load(path.c_str()));
-    if (!file) return nullptr;
-    const sdl_surface band(SDL_CreateRGBSurfaceWithFormat(0, file->w, band_rows, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!band) return nullptr;
-    SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
+    png_rows file(path);
+    if (!file.is_open()) return nullptr;
+    const glm::ivec2 size = file.size();
 
     auto picture = std::make_unique<gl_picture>();
-    picture->pixels = {file->w, file->h};
-    const bool pack = has_no_alpha(*file) && file->w * file->h >= smallest_packed_picture;
+    picture->pixels = size;
+    const bool pack = !file.has_alpha() && size.x * size.y >= smallest_packed_picture;
     const GLint format = pack ? GL_RGB565 : GL_RGBA8;
     glBindTexture(GL_TEXTURE_2D, *picture->image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    make_room_for_levels(format, {file->w, file->h});
+    make_room_for_levels(format, size);
+    texel_rows band(static_cast<std::size_t>(size.x) * band_rows);
     texel_rows level_one;
-    for (int top = 0; top < file->h; top += band_rows)
-        picture->is_opaque &= upload_band(*file, top, *band, level_one, pack);
-    upload_smaller_levels(std::move(level_one), {file->w, file->h}, format);
+    level_one.reserve(static_cast<std::size_t>(std::max(size.x / 2, 1)) * std::max(size.y / 2, 1));
+    for (int top = 0; top < size.y; top += band_rows) {
+        const std::span rows(band.data(), static_cast<std::size_t>(size.x) * std::min(band_rows, size.y - top));
+        if (!file.read(rows)) return nullptr;
+        picture->is_opaque &= upload_band(rows, top, size, level_one, pack);
+    }
+    upload_smaller_levels(std::move(level_one), size, format);
     return picture;
 }
 

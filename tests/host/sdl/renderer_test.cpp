@@ -4,6 +4,8 @@
 #include "host/sdl/vertex_buffer.h"
 #include "support/scratch_folder.h"
 
+#include <SDL_image.h>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/component_wise.hpp>
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 
 namespace fobby {
 namespace {
@@ -230,8 +234,8 @@ TEST_F(real_renderer, a_picture_drawn_small_shows_the_mean_of_its_texels_whateve
                 texels[y * checks->pitch / 4 + x] =
                     SDL_MapRGBA(checks->format, (x + y) % 2 ? 255 : 0, (x + y) % 2 ? 0 : 255, 0, 255);
         const scratch_folder folder;
-        const std::string file = folder.path + "/checks.bmp";
-        ASSERT_EQ(SDL_SaveBMP(checks.get(), file.c_str()), 0);
+        const std::string file = folder.path + "/checks.png";
+        ASSERT_EQ(IMG_SavePNG(checks.get(), file.c_str()), 0);
         const std::unique_ptr<gl_picture> picture = gl_picture::load(file);
         ASSERT_TRUE(picture);
 
@@ -259,12 +263,13 @@ TEST_F(real_renderer, a_large_backdrop_keeps_its_gradients) {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const glm::ivec3 wanted = texel(std::min(x, int(screen.x) - 1), std::min(y, int(screen.y) - 1));
-            std::uint8_t* const at = static_cast<std::uint8_t*>(backdrop->pixels) + y * backdrop->pitch + 3 * x;
+            std::uint8_t* const at = static_cast<std::uint8_t*>(backdrop->pixels) +
+                                     std::ptrdiff_t{y} * backdrop->pitch + std::ptrdiff_t{3} * x;
             std::copy_n(glm::value_ptr(glm::u8vec3(wanted)), 3, at);
         }
     const scratch_folder folder;
-    const std::string file = folder.path + "/backdrop.bmp";
-    ASSERT_EQ(SDL_SaveBMP(backdrop.get(), file.c_str()), 0);
+    const std::string file = folder.path + "/backdrop.png";
+    ASSERT_EQ(IMG_SavePNG(backdrop.get(), file.c_str()), 0);
     const std::unique_ptr<gl_picture> picture = gl_picture::load(file);
     ASSERT_TRUE(picture);
 
@@ -292,6 +297,20 @@ TEST_F(real_renderer, a_large_backdrop_keeps_its_gradients) {
                 }
             ASSERT_LE(glm::compMax(glm::abs(sum_seen - sum_wanted)), 2 * 16) << left << ", " << top;
         }
+}
+
+TEST_F(real_renderer, a_picture_file_cut_short_or_of_another_kind_is_refused) {
+    std::ifstream reader(std::string(FOBBY_ASSETS_DIR) + "/pictures/menu_background.png", std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(reader), {}};
+    ASSERT_TRUE(gl_picture::load(std::string(FOBBY_ASSETS_DIR) + "/pictures/menu_background.png"));
+    const scratch_folder folder;
+    const std::string file = folder.path + "/picture.png";
+    for (const std::string& bytes :
+         {whole.substr(0, whole.size() / 2), whole.substr(0, 40), std::string("BM") + whole, std::string()}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_FALSE(gl_picture::load(file)) << bytes.size() << " bytes";
+    }
+    EXPECT_FALSE(gl_picture::load(folder.path + "/none.png"));
 }
 
 TEST_F(real_renderer, text_is_kerned_and_survives_a_full_atlas) {
