@@ -88,10 +88,10 @@ bool upload_band(std::span<rgba> texels, int top, glm::ivec2 size, texel_rows& n
 }
 
 /// The mipmaps are made here rather than by the driver, which may keep a picture's memory long after it is deleted.
-void upload_smaller_levels(texel_rows level_texels, glm::ivec2 size, GLint format) {
+void upload_smaller_levels(texel_rows level_texels, glm::ivec2 size, bool pack) {
     for (int level = 1;; ++level) {
         size = glm::max(size / 2, 1);
-        send_rows(level, 0, size, level_texels, format == GL_RGB565);
+        send_rows(level, 0, size, level_texels, pack);
         if (size == glm::ivec2(1)) return;
         level_texels = halved(level_texels, size, halved_rows(size.y, size.y));
     }
@@ -132,7 +132,7 @@ std::unique_ptr<gl_picture> gl_picture::load(const std::string& path) {
         if (!file.read(rows)) return nullptr;
         picture->is_opaque &= upload_band(rows, top, size, level_one, pack);
     }
-    upload_smaller_levels(std::move(level_one), size, format);
+    upload_smaller_levels(std::move(level_one), size, pack);
     return picture;
 }
 

@@ -4,14 +4,12 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace fobby {
 namespace {
 
 constexpr std::uint32_t file_mark = 0x46475042; // "FGPB"
-constexpr std::uintmax_t largest_kept_program = 16u << 20;
+constexpr std::size_t largest_kept_program = 16u << 20;
 
 /// Ahead of the driver's own bytes, to tell a file that was cut short or mixed with another.
 struct file_header {
@@ -39,23 +37,32 @@ bool driver_hands_programs_out() {
     return formats > 0;
 }
 
-std::string read_file(const std::filesystem::path& path) {
-    std::error_code failed;
-    const std::uintmax_t size = std::filesystem::file_size(path, failed);
-    if (failed || size > largest_kept_program) return {};
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+/// The header and the driver's bytes of a linked program.
+std::string file_of(GLuint program) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return {};
+    file_header header;
+    std::string file(sizeof header + static_cast<std::size_t>(length), '\0');
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &header.format, file.data() + sizeof header);
+    file.resize(sizeof header + static_cast<std::size_t>(written));
+    const std::string_view bytes = std::string_view(file).substr(sizeof header);
+    header.length = bytes.size();
+    header.checksum = checksum_of(bytes);
+    std::memcpy(file.data(), &header, sizeof header);
+    return file;
 }
 
 } // namespace
 
 program_cache::program_cache(std::filesystem::path folder)
-    : folder(driver_hands_programs_out() ? std::move(folder) : std::filesystem::path()),
+    : folder(driver_hands_programs_out() ? std::move(folder) : std::filesystem::path()), files(this->folder.string()),
       driver(gl_text(GL_VENDOR) + '\n' + gl_text(GL_RENDERER) + '\n' + gl_text(GL_VERSION)) {}
 
 GLuint program_cache::restore(std::string_view sources) const {
     if (folder.empty()) return 0;
-    const std::string file = read_file(file_for(sources));
+    const std::string file = files.read(file_for(sources), largest_kept_program).bytes;
     file_header header;
     if (file.size() < sizeof header) return 0;
     std::memcpy(&header, file.data(), sizeof header);
@@ -75,38 +82,20 @@ void program_cache::prepare(GLuint program) const {
     if (!folder.empty()) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
 }
 
-void program_cache::keep(GLuint program, std::string_view sources) const {
-    GLint length = 0;
-    if (!folder.empty()) glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
-    if (length <= 0) return;
-    file_header header;
-    std::string file(sizeof header + static_cast<std::size_t>(length), '\0');
-    GLsizei written = 0;
-    glGetProgramBinary(program, length, &written, &header.format, file.data() + sizeof header);
-    file.resize(sizeof header + static_cast<std::size_t>(written));
-    const std::string_view bytes = std::string_view(file).substr(sizeof header);
-    header.length = bytes.size();
-    header.checksum = checksum_of(bytes);
-    std::memcpy(file.data(), &header, sizeof header);
-
-    // Written aside and then put in place, so that a reader finds the old file or the new one.
+void program_cache::keep(GLuint program, std::string_view sources) {
+    if (folder.empty()) return;
+    const std::string file = file_of(program);
     std::error_code failed;
     std::filesystem::create_directories(folder, failed);
-    const std::filesystem::path path = file_for(sources);
-    std::filesystem::path part = path;
-    part += ".part";
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    out.close();
-    if (out) std::filesystem::rename(part, path, failed);
-    if (!out || failed) std::filesystem::remove(part, failed);
+    // Written aside and then put in place, so that a reader finds the old file or the new one.
+    if (!file.empty() && !failed) files.write(file_for(sources), file);
 }
 
-std::filesystem::path program_cache::file_for(std::string_view sources) const {
+std::string program_cache::file_for(std::string_view sources) const {
     std::array<char, 16> digits{};
     const auto end = std::to_chars(digits.begin(), digits.end(), checksum_of(sources, checksum_of(driver)), 16).ptr;
     std::string name(digits.end() - end, '0');
-    return folder / name.append(digits.begin(), end).append(".program");
+    return name.append(digits.begin(), end).append(".program");
 }
 
 } // namespace fobby

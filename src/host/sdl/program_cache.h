@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/sdl/folder_store.h"
+
 #include <epoxy/gl.h>
 
 #include <filesystem>
@@ -20,12 +22,13 @@ public:
     /// Before linking a program that is to be kept.
     void prepare(GLuint program) const;
     /// Keeps a linked program for the next start. A folder that cannot be written only means linking again then.
-    void keep(GLuint program, std::string_view sources) const;
+    void keep(GLuint program, std::string_view sources);
 
 private:
-    std::filesystem::path file_for(std::string_view sources) const;
+    std::string file_for(std::string_view sources) const;
 
     std::filesystem::path folder;
+    folder_store files;
     std::string driver; // a program kept by one driver means nothing to another
 };
 

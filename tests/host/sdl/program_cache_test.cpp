@@ -30,7 +30,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(display) << display.failure; }
 
     /// Compiles and links the program of `sources`, and keeps it.
-    void link_and_keep(const program_cache& cache) {
+    void link_and_keep(program_cache& cache) {
         const GLuint program = glCreateProgram();
         cache.prepare(program);
         for (const auto& [stage, text] :
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(kept_programs, come_back_linked_for_the_same_sources_only) {
-    const program_cache cache(kept);
+    program_cache cache(kept);
     EXPECT_EQ(cache.restore(sources), 0u);
     link_and_keep(cache);
     ASSERT_EQ(files().size(), 1u);
@@ -72,7 +72,7 @@ TEST_F(kept_programs, come_back_linked_for_the_same_sources_only) {
 }
 
 TEST_F(kept_programs, a_damaged_file_is_refused_and_then_replaced) {
-    const program_cache cache(kept);
+    program_cache cache(kept);
     link_and_keep(cache);
     const std::filesystem::path file = files().at(0);
     std::ifstream reader(file, std::ios::binary);
@@ -96,7 +96,7 @@ TEST_F(kept_programs, a_damaged_file_is_refused_and_then_replaced) {
 }
 
 TEST_F(kept_programs, are_not_kept_without_a_folder) {
-    const program_cache cache({});
+    program_cache cache({});
     link_and_keep(cache);
     EXPECT_EQ(cache.restore(sources), 0u);
     EXPECT_TRUE(std::filesystem::is_empty(home.path));
