@@ -12,7 +12,9 @@ constexpr std::size_t most_waiting_corners = 12000;
 /// A software renderer cuts a whole draw apart when one corner of it lies out of view, at a cost that grows faster
 /// than the draw. So what reaches out of view goes in small batches of its own, and the rest is spared.
 constexpr std::size_t most_waiting_corners_reaching_out = 1000;
-constexpr int most_unstarted_corners = 14000;
+/// How many corners go in each batch handed over. Fewer keep fewer triangles waiting in memory, until two players'
+/// pixel threads start to wait for them.
+constexpr int most_unstarted_corners = 10000;
 /// Enough to keep the pixel threads fed, few enough that the triangles waiting for them stay a few megabytes.
 constexpr std::size_t most_batches_in_flight = 3;
 constexpr GLuint64 batch_patience = 1'000'000'000; // in nanoseconds
