@@ -1,6 +1,7 @@
 #include "core/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fobby {
 namespace {
@@ -41,7 +42,9 @@ canvas::canvas(renderer& target, render_state& state, picture_store& pictures)
     : target(target), state(state), pictures(pictures) {}
 
 void canvas::draw_rounded(const rectangle& box, double radius, const paint& fill) {
-    if (box.width() <= 0 || box.height() <= 0) return;
+    // A touch layout is taken as a save stores it, and a mangled one may make a box too large to measure.
+    const auto measurable = [](double side) { return side > 0 && std::isfinite(side); };
+    if (!measurable(box.width()) || !measurable(box.height())) return;
     const auto shaded = [&](vec2 at) {
         const double down = std::clamp((at.y - box.y1) / box.height(), 0.0, 1.0);
         return flat_vertex(at, merge_colour(fill.first, fill.second, down), fill.alpha);

@@ -106,6 +106,17 @@ TEST_F(touch, a_dragged_control_stays_half_on_screen_and_off_the_other) {
     EXPECT_LT(jump.yp, 35.8);
 }
 
+TEST_F(touch, a_stored_layout_too_large_to_measure_is_kept_and_breaks_nothing) {
+    enter(room_id::touch_customize);
+    control_layout& jump = game.preferences.touch_layout[action::jump];
+    jump.yp = -1e308;
+    jump.hp = 1e308;
+    finger(on(action::pause));
+    finger(on(action::pause), false);
+    EXPECT_EQ(jump.hp, 1e308);
+    EXPECT_FALSE(lines().empty());
+}
+
 TEST_F(touch, a_double_tap_sends_a_control_home_if_its_place_is_free) {
     enter(room_id::touch_customize);
     const touch_layout& layout = game.preferences.touch_layout;
