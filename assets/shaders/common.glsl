@@ -1,5 +1,6 @@
 // Put in front of every fragment shader. What a draw does not need is compiled out (TEXTURED, ALPHA_TEST,
-// PLAYER_SHADOW, LIT_BY_CORNER), because a software renderer pays for both sides of every branch.
+// PLAYER_SHADOW, LIT_BY_CORNER, and all but the fog's colour for PAST_FOG), because a software renderer pays for both
+// sides of every branch.
 
 in vec3 v_world;
 in vec4 v_colour;
@@ -62,7 +63,9 @@ vec4 lit(vec4 colour) {
 
 // 0 where the fog starts, 1 where it ends.
 float fog_depth() {
-#ifdef LIT_BY_CORNER
+#if defined(PAST_FOG)
+    return 1.0;
+#elif defined(LIT_BY_CORNER)
     return clamp(v_fog_depth, 0.0, 1.0);
 #else
     return clamp(fog_depth_at(v_world), 0.0, 1.0);

@@ -21,6 +21,9 @@ constexpr float shadow_headroom = 1.5F + 0.5F;
 /// The canopy's shade and the fog bend so little across an edge this long that taking them at the corners and blending
 /// between them is out by a level of colour or two at most.
 constexpr float longest_edge_lit_by_corner = 16;
+/// A draw lies wholly past the fog only if it stays this far beyond its end, which no rounding of a pixel's place can
+/// cross.
+constexpr float fog_margin = 1;
 
 fragment_shader fragment_of(shader program) {
     switch (program) {
@@ -100,6 +103,9 @@ void gl_renderer::set_shader(shader program, const shader_params& params) {
     fog_shader = fragment_of(program);
     fog_params = program == shader::shd_passthrough ? glm::mat4(0) : pack_fog_params(params);
     shaded_scene = is_lit(fog_shader) && params.mode != draw_mode::own_light;
+    camera = params.camera;
+    fog_end =
+        fog_params[1].x + 1 / fog_params[1].y; // as packed for the shaders, which keep the fog from being too thin
     viewing_player = params.player;
     player_floor = float(params.player_floor);
 }
@@ -143,6 +149,11 @@ bool gl_renderer::may_lie_in_shadow(const bounding_box& box) const {
     return glm::dot(apart, apart) < shadow_reach * shadow_reach;
 }
 
+bool gl_renderer::lies_past_fog(const bounding_box& box) const {
+    const glm::vec3 apart = glm::max(glm::abs(camera - box.centre) - box.half_size, 0.0F);
+    return is_lit(fog_shader) && glm::length(apart) > fog_end + fog_margin;
+}
+
 draw_state gl_renderer::state_for(const mesh_style& style, const gl_mesh& shape, const glm::mat4& model) const {
     const auto* const surface = static_cast<const gl_picture*>(style.surface);
     // Dropping pixels defeats the early depth test, so it is left out wherever it would change nothing: where all is
@@ -152,11 +163,15 @@ draw_state gl_renderer::state_for(const mesh_style& style, const gl_mesh& shape,
     const bool alpha_test = style.blend == blending::cut_out
                                 ? faintest < 1 || has_clear_texels
                                 : style.depth_write && (faintest < 2 * faintest_kept_alpha || has_clear_texels);
-    // The player's shadow is left out where it cannot fall, and small facets out of its reach are lit at their corners.
-    const bool shadow = shaded_scene && may_lie_in_shadow(placed_box(shape.bounds, model));
+    // What lies wholly past the fog shows nothing but its colour. Elsewhere the player's shadow is left out where it
+    // cannot fall, and small facets out of its reach are lit at their corners.
+    const bounding_box placed = placed_box(shape.bounds, model);
+    const bool past_fog = lies_past_fog(placed);
+    const bool lit = shaded_scene && !past_fog;
+    const bool shadow = lit && may_lie_in_shadow(placed);
     const bool lit_by_corner =
-        shaded_scene && !shadow && shape.longest_edge * greatest_stretch(model) <= longest_edge_lit_by_corner;
-    return {.variant = {fog_shader, surface != nullptr, alpha_test, shadow, lit_by_corner},
+        lit && !shadow && shape.longest_edge * greatest_stretch(model) <= longest_edge_lit_by_corner;
+    return {.variant = {fog_shader, surface != nullptr, alpha_test, shadow, lit_by_corner, past_fog},
             .blend = style.blend,
             .culled = !style.two_sided,
             .depth_test = style.depth_test,

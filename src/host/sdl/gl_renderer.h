@@ -48,6 +48,7 @@ public:
 private:
     void set_view(const glm::mat4& view_projection);
     bool may_lie_in_shadow(const bounding_box& box) const;
+    bool lies_past_fog(const bounding_box& box) const;
     draw_state state_for(const mesh_style& style, const gl_mesh& shape, const glm::mat4& model) const;
 
     asset_folder assets;
@@ -59,6 +60,8 @@ private:
     fragment_shader fog_shader = fragment_shader::shd_passthrough;
     glm::mat4 fog_params{0};
     bool shaded_scene = false; // the canopy and the viewing player cast their shade
+    glm::vec3 camera{};
+    float fog_end = 0;
     glm::vec3 viewing_player{};
     float player_floor = 0;
     std::vector<gl_vertex> flat_corners; // kept for its capacity

@@ -13,6 +13,7 @@ std::string preamble(const shader_variant& variant) {
     if (variant.alpha_test) lines += "#define ALPHA_TEST\n";
     if (variant.player_shadow) lines += "#define PLAYER_SHADOW\n";
     if (variant.lit_by_corner) lines += "#define LIT_BY_CORNER\n";
+    if (variant.past_fog) lines += "#define PAST_FOG\n";
     if (variant.fragment == fragment_shader::shd_fog_rain) lines += "#define THIN_HAZE\n";
     return lines;
 }

@@ -21,6 +21,7 @@ struct shader_variant {
     bool alpha_test = false;
     bool player_shadow = false; // some of it may lie under the viewing player
     bool lit_by_corner = false; // small facets out of the player's shadow take the shade and the fog at their corners
+    bool past_fog = false;      // all of it lies past the end of the fog, where nothing but the fog's colour shows
 
     auto operator<=>(const shader_variant&) const = default;
 };

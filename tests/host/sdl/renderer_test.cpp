@@ -224,6 +224,29 @@ TEST_F(real_renderer, small_facets_take_the_shade_and_the_fog_at_their_corners_a
     EXPECT_TRUE(std::ranges::equal(seen(grid(20, 10, 10), 100).pixels, wide.pixels, alike));
 }
 
+TEST_F(real_renderer, a_draw_wholly_past_the_fog_looks_as_if_each_pixel_had_worked_it_out) {
+    // From the left, the fog starts past the first column of tiles and ends before the last.
+    const shader_params params{.fog_colour = rgb(0x8090a0), .fog_start = 120, .fog_end = 200, .camera = {-60, 50, 20}};
+    const auto alike = [](glm::u8vec4 one, glm::u8vec4 other) {
+        return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(one) - glm::ivec4(other)), glm::ivec4(1)));
+    };
+    for (const shader program : {shader::shd_fog, shader::shd_fog_rain}) {
+        const snapshot whole = frame([&] {
+            out().set_shader(program, params);
+            out().draw(*tile, transform().scale(80, 40, 1).move(100, 50, 20), {.tint = clay});
+        });
+        const snapshot tiled = frame([&] {
+            out().set_shader(program, params);
+            for (int column = 0; column < 8; ++column)
+                for (int row = 0; row < 4; ++row)
+                    out().draw(*tile, transform().scale(10).move(30 + 20 * column, 20 + 20 * row, 20), {.tint = clay});
+        });
+        EXPECT_EQ(display->draw_count(), 2); // up to the end of the fog, and past it
+        EXPECT_EQ(tiled.at(170, 50), colour(rgb(0x8090a0)));
+        EXPECT_TRUE(std::ranges::equal(tiled.pixels, whole.pixels, alike));
+    }
+}
+
 TEST_F(real_renderer, a_picture_drawn_small_shows_the_mean_of_its_texels_whatever_its_size) {
     // Red and green texels in turn, of odd sizes, so that each smaller level has to drop a row or a column.
     for (const glm::ivec2 size : {glm::ivec2(65, 49), glm::ivec2(64, 1), glm::ivec2(1, 33)}) {
