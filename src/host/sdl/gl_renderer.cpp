@@ -104,8 +104,7 @@ void gl_renderer::set_shader(shader program, const shader_params& params) {
     fog_params = program == shader::shd_passthrough ? glm::mat4(0) : pack_fog_params(params);
     shaded_scene = is_lit(fog_shader) && params.mode != draw_mode::own_light;
     camera = params.camera;
-    fog_end =
-        fog_params[1].x + 1 / fog_params[1].y; // as packed for the shaders, which keep the fog from being too thin
+    fog_end = fog_params[1].x + 1 / fog_params[1].y; // where the shaders have it, with its least thickness
     viewing_player = params.player;
     player_floor = float(params.player_floor);
 }
