@@ -37,8 +37,46 @@ bool driver_hands_programs_out() {
     return formats > 0;
 }
 
-/// The header and the driver's bytes of a linked program.
-std::string file_of(GLuint program) {
+/// A linked program made from a header and the driver's bytes, or 0 where they do not check out or the driver
+/// refuses them.
+GLuint program_from(std::string_view file) {
+    file_header header;
+    if (file.size() < sizeof header) return 0;
+    std::memcpy(&header, file.data(), sizeof header);
+    const std::string_view bytes = file.substr(sizeof header);
+    if (header.mark != file_mark || header.length != bytes.size() || header.checksum != checksum_of(bytes)) return 0;
+
+    const GLuint program = glCreateProgram();
+    glProgramBinary(program, header.format, bytes.data(), static_cast<GLsizei>(bytes.size()));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    glDeleteProgram(program);
+    return 0;
+}
+
+} // namespace
+
+program_cache::program_cache(std::filesystem::path folder)
+    : hands_out(driver_hands_programs_out()), folder(hands_out ? std::move(folder) : std::filesystem::path()),
+      files(this->folder.string()),
+      driver(gl_text(GL_VENDOR) + '\n' + gl_text(GL_RENDERER) + '\n' + gl_text(GL_VERSION)) {}
+
+GLuint program_cache::restore(std::string_view sources) const {
+    if (folder.empty()) return 0;
+    return program_from(files.read(file_for(sources), largest_kept_program).bytes);
+}
+
+void program_cache::prepare(GLuint program) const {
+    if (hands_out) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+}
+
+void program_cache::keep(GLuint program, std::string_view sources) {
+    if (!folder.empty()) write(binary_of(program), sources);
+}
+
+std::string program_cache::binary_of(GLuint program) const {
+    if (!hands_out) return {};
     GLint length = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
     if (length <= 0) return {};
@@ -54,37 +92,13 @@ std::string file_of(GLuint program) {
     return file;
 }
 
-} // namespace
-
-program_cache::program_cache(std::filesystem::path folder)
-    : folder(driver_hands_programs_out() ? std::move(folder) : std::filesystem::path()), files(this->folder.string()),
-      driver(gl_text(GL_VENDOR) + '\n' + gl_text(GL_RENDERER) + '\n' + gl_text(GL_VERSION)) {}
-
-GLuint program_cache::restore(std::string_view sources) const {
-    if (folder.empty()) return 0;
-    const std::string file = files.read(file_for(sources), largest_kept_program).bytes;
-    file_header header;
-    if (file.size() < sizeof header) return 0;
-    std::memcpy(&header, file.data(), sizeof header);
-    const std::string_view bytes = std::string_view(file).substr(sizeof header);
-    if (header.mark != file_mark || header.length != bytes.size() || header.checksum != checksum_of(bytes)) return 0;
-
-    const GLuint program = glCreateProgram();
-    glProgramBinary(program, header.format, bytes.data(), static_cast<GLsizei>(bytes.size()));
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return program;
-    glDeleteProgram(program);
-    return 0;
+GLuint program_cache::take_up(const std::string& binary, std::string_view sources) {
+    const GLuint program = program_from(binary);
+    if (program && !folder.empty()) write(binary, sources);
+    return program;
 }
 
-void program_cache::prepare(GLuint program) const {
-    if (!folder.empty()) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
-}
-
-void program_cache::keep(GLuint program, std::string_view sources) {
-    if (folder.empty()) return;
-    const std::string file = file_of(program);
+void program_cache::write(const std::string& file, std::string_view sources) {
     std::error_code failed;
     std::filesystem::create_directories(folder, failed);
     // Written aside and then put in place, so that a reader finds the old file or the new one.

@@ -36,6 +36,25 @@ std::string attach(GLuint program, GLenum stage, const std::string& source) {
     return log_of(compiled, glGetShaderInfoLog);
 }
 
+struct linking {
+    GLuint program;
+    bool linked;
+    std::string remarks; // the compiler's, and the linker's where it failed
+};
+
+linking compile_and_link(const program_cache& kept, const std::string& vertex, const std::string& pixel) {
+    const GLuint program = glCreateProgram();
+    kept.prepare(program);
+    std::string remarks = attach(program, GL_VERTEX_SHADER, vertex);
+    remarks += attach(program, GL_FRAGMENT_SHADER, pixel);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) remarks += log_of(program, glGetProgramInfoLog);
+    return {program, linked == GL_TRUE, remarks};
+}
+
 } // namespace
 
 void send_uniform(GLint location, float value) {
@@ -76,21 +95,22 @@ GLuint shader_library::link(const shader_variant& variant) {
     const std::string pixel = preamble(variant) + common_source + fragment_sources[fragment];
     const std::string sources = vertex + '\0' + pixel;
     if (const GLuint restored = kept.restore(sources)) return restored;
+    if (const GLuint moved = link_aside(vertex, pixel, sources)) return moved;
 
-    const GLuint program = glCreateProgram();
-    kept.prepare(program);
-    std::string remarks = attach(program, GL_VERTEX_SHADER, vertex);
-    remarks += attach(program, GL_FRAGMENT_SHADER, pixel);
-    glLinkProgram(program);
+    const linking made = compile_and_link(kept, vertex, pixel);
+    if (made.linked) kept.keep(made.program, sources);
+    if (!made.linked && first_failure.empty())
+        first_failure = std::string("The shader ") + fragment_files[fragment] + " does not compile: " + made.remarks;
+    return made.program;
+}
 
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) kept.keep(program, sources);
-    if (!linked && first_failure.empty()) {
-        remarks += log_of(program, glGetProgramInfoLog);
-        first_failure = std::string("The shader ") + fragment_files[fragment] + " does not compile: " + remarks;
-    }
-    return program;
+GLuint shader_library::link_aside(const std::string& vertex, const std::string& pixel, std::string_view sources) {
+    if (!kept.hands_programs_out() || !aside.enter()) return 0;
+    const linking made = compile_and_link(kept, vertex, pixel);
+    const std::string binary = made.linked ? kept.binary_of(made.program) : "";
+    glDeleteProgram(made.program);
+    aside.leave();
+    return binary.empty() ? 0 : kept.take_up(binary, sources);
 }
 
 } // namespace fobby

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/sdl/aside_context.h"
 #include "host/sdl/asset_folder.h"
 #include "host/sdl/program_cache.h"
 
@@ -63,13 +64,16 @@ struct shader_program {
     uniform<float> additive{name, "u_additive"};
 };
 
-/// The programs of assets/shaders. Each variant is compiled when it is first drawn with, to keep the start quick.
+/// The programs of assets/shaders. Each variant is compiled when it is first drawn with, to keep the start quick, and
+/// where the driver can move programs, in a context aside, so that the compiler's tables go when the frame is done.
 class shader_library {
 public:
     /// Linked programs are kept in `kept_programs`, where it is given.
     shader_library(const asset_folder& assets, std::filesystem::path kept_programs);
 
     shader_program& program_for(const shader_variant& variant);
+    /// Lets go of the compiler's tables, where programs were compiled in this frame.
+    void end_frame() { aside.close(); }
     /// Empty unless a source was unreadable or did not compile.
     const std::string& failure() const { return first_failure; }
 
@@ -79,9 +83,12 @@ private:
 
     std::string read_source(const asset_folder& assets, const std::string& file);
     GLuint link(const shader_variant& variant);
+    /// Compiled in a context aside and taken up in this one, or 0 where that cannot be done.
+    GLuint link_aside(const std::string& vertex, const std::string& pixel, std::string_view sources);
 
     std::string first_failure;
     program_cache kept;
+    aside_context aside;
     std::string vertex_source;
     std::string common_source;
     std::array<std::string, fragment_files.size()> fragment_sources;

@@ -1,0 +1,24 @@
+#include "host/sdl/aside_context.h"
+
+namespace fobby {
+
+bool aside_context::enter() {
+    window = SDL_GL_GetCurrentWindow();
+    home = SDL_GL_GetCurrentContext();
+    if (!window || !home) return false;
+    if (!own) own = SDL_GL_CreateContext(window); // which makes it current
+    if (own && SDL_GL_MakeCurrent(window, own) == 0) return true;
+    leave();
+    return false;
+}
+
+void aside_context::leave() {
+    SDL_GL_MakeCurrent(window, home);
+}
+
+void aside_context::close() {
+    if (own) SDL_GL_DeleteContext(own);
+    own = nullptr;
+}
+
+} // namespace fobby

@@ -1,0 +1,40 @@
+#include "host/sdl/offscreen_display.h"
+#include "host/sdl/shader_library.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace fobby {
+namespace {
+
+bool is_linked_here(GLuint program) {
+    GLint linked = GL_FALSE;
+    if (glIsProgram(program)) glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
+}
+
+TEST(shader_library, programs_compiled_aside_are_kept_and_belong_to_the_game_s_context) {
+    const opened<offscreen_display> display = offscreen_display::open({8, 8}, FOBBY_ASSETS_DIR, false);
+    ASSERT_TRUE(display) << display.failure;
+    const scratch_folder home;
+    const std::filesystem::path kept = std::filesystem::path(home.path) / "kept";
+    const SDL_GLContext game_context = SDL_GL_GetCurrentContext();
+
+    shader_library shaders({FOBBY_ASSETS_DIR}, kept);
+    const GLuint fog = shaders.program_for({.fragment = fragment_shader::shd_fog, .textured = true}).name;
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), game_context);
+    shaders.end_frame();
+    const GLuint plain = shaders.program_for({}).name;
+    shaders.end_frame();
+
+    EXPECT_EQ(shaders.failure(), "");
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), game_context);
+    for (const GLuint program : {fog, plain}) {
+        EXPECT_TRUE(is_linked_here(program));
+        EXPECT_GE(glGetUniformLocation(program, "u_view_projection"), 0);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 2);
+}
+
+} // namespace
+} // namespace fobby
