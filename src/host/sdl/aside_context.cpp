@@ -1,5 +1,7 @@
 #include "host/sdl/aside_context.h"
 
+#include <utility>
+
 namespace fobby {
 
 bool aside_context::enter() {
@@ -16,9 +18,10 @@ void aside_context::leave() {
     SDL_GL_MakeCurrent(window, home);
 }
 
-void aside_context::close() {
-    if (own) SDL_GL_DeleteContext(own);
-    own = nullptr;
+bool aside_context::close() {
+    if (!own) return false;
+    SDL_GL_DeleteContext(std::exchange(own, nullptr));
+    return true;
 }
 
 } // namespace fobby

@@ -19,8 +19,9 @@ public:
     bool enter();
     /// Makes current again the context that was current before `enter`.
     void leave();
-    /// Lets the context go, and with it what the compiler kept. The next `enter` opens another.
-    void close();
+    /// Lets the context go, and with it what the compiler kept. The next `enter` opens another. False where it was
+    /// closed already.
+    bool close();
 
 private:
     SDL_Window* window = nullptr;

@@ -64,8 +64,9 @@ public:
     /// Costs nothing when nothing has been written since the last time, unless the depth buffer is `another`.
     void clear_depth(bool another = false);
 
-    /// After the last draw of a frame.
-    void end_frame() { shaders.end_frame(); }
+    /// After the last draw of a frame. True where programs were compiled in it, which leaves freed memory to hand
+    /// back.
+    bool end_frame() { return shaders.end_frame(); }
 
     const std::string& failure() const { return shaders.failure(); }
 

@@ -79,7 +79,7 @@ void gl_renderer::begin_frame(const frame_setup& setup) {
 
 void gl_renderer::end_frame() {
     canvas.end(queue);
-    queue.end_frame();
+    if (queue.end_frame()) return_freed_memory();
     if (present) present();
 }
 

@@ -72,8 +72,8 @@ public:
     shader_library(const asset_folder& assets, std::filesystem::path kept_programs);
 
     shader_program& program_for(const shader_variant& variant);
-    /// Lets go of the compiler's tables, where programs were compiled in this frame.
-    void end_frame() { aside.close(); }
+    /// Lets go of the compiler's tables. True where programs were compiled in this frame.
+    bool end_frame() { return aside.close(); }
     /// Empty unless a source was unreadable or did not compile.
     const std::string& failure() const { return first_failure; }
 
