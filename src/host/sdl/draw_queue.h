@@ -64,7 +64,7 @@ public:
     /// Costs nothing when nothing has been written since the last time, unless the depth buffer is `another`.
     void clear_depth(bool another = false);
 
-    /// After the last draw of a frame. True where programs were compiled in it, which leaves freed memory to hand
+    /// After the last draw of a frame. True where it let go of the shader compiler, which leaves freed memory to hand
     /// back.
     bool end_frame() { return shaders.end_frame(); }
 

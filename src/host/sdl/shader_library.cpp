@@ -106,6 +106,7 @@ GLuint shader_library::link(const shader_variant& variant) {
 
 GLuint shader_library::link_aside(const std::string& vertex, const std::string& pixel, std::string_view sources) {
     if (!kept.hands_programs_out() || !aside.enter()) return 0;
+    compiled_in_frame = true;
     const linking made = compile_and_link(kept, vertex, pixel);
     const std::string binary = made.linked ? kept.binary_of(made.program) : "";
     glDeleteProgram(made.program);

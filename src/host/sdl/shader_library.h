@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace fobby {
 
@@ -65,15 +66,16 @@ struct shader_program {
 };
 
 /// The programs of assets/shaders. Each variant is compiled when it is first drawn with, to keep the start quick, and
-/// where the driver can move programs, in a context aside, so that the compiler's tables go when the frame is done.
+/// where the driver can move programs, in a context aside, so that the compiler's tables go once the compiling is done.
 class shader_library {
 public:
     /// Linked programs are kept in `kept_programs`, where it is given.
     shader_library(const asset_folder& assets, std::filesystem::path kept_programs);
 
     shader_program& program_for(const shader_variant& variant);
-    /// Lets go of the compiler's tables. True where programs were compiled in this frame.
-    bool end_frame() { return aside.close(); }
+    /// Lets go of the compiler's tables after a frame that compiled nothing, so that those that come one after another
+    /// share them. True where it did so.
+    bool end_frame() { return !std::exchange(compiled_in_frame, false) && aside.close(); }
     /// Empty unless a source was unreadable or did not compile.
     const std::string& failure() const { return first_failure; }
 
@@ -89,6 +91,7 @@ private:
     std::string first_failure;
     program_cache kept;
     aside_context aside;
+    bool compiled_in_frame = false;
     std::string vertex_source;
     std::string common_source;
     std::array<std::string, fragment_files.size()> fragment_sources;

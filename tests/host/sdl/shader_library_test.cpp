@@ -13,7 +13,7 @@ bool is_linked_here(GLuint program) {
     return linked == GL_TRUE;
 }
 
-TEST(shader_library, programs_compiled_aside_are_kept_and_belong_to_the_game_s_context) {
+TEST(shader_library, programs_compiled_aside_are_kept_and_belong_to_the_game_s_context_once_the_compiler_goes) {
     const opened<offscreen_display> display = offscreen_display::open({8, 8}, FOBBY_ASSETS_DIR, false);
     ASSERT_TRUE(display) << display.failure;
     const scratch_folder home;
@@ -23,9 +23,11 @@ TEST(shader_library, programs_compiled_aside_are_kept_and_belong_to_the_game_s_c
     shader_library shaders({FOBBY_ASSETS_DIR}, kept);
     const GLuint fog = shaders.program_for({.fragment = fragment_shader::shd_fog, .textured = true}).name;
     EXPECT_EQ(SDL_GL_GetCurrentContext(), game_context);
-    shaders.end_frame();
+    EXPECT_FALSE(shaders.end_frame()) << "the next frame may compile as well";
     const GLuint plain = shaders.program_for({}).name;
-    shaders.end_frame();
+    EXPECT_FALSE(shaders.end_frame());
+    EXPECT_TRUE(shaders.end_frame()) << "a frame that compiled nothing lets the compiler go";
+    EXPECT_FALSE(shaders.end_frame());
 
     EXPECT_EQ(shaders.failure(), "");
     EXPECT_EQ(SDL_GL_GetCurrentContext(), game_context);
