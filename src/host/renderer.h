@@ -104,7 +104,8 @@ public:
 
     virtual void begin_frame(const frame_setup& setup) = 0;
     virtual void end_frame() = 0;
-    /// Hands what the last room freed back to the system. Too dear for every frame, and right for a room's first.
+    /// Hands what the last room freed back to the system, with what the renderer kept for it alone: anything that the
+    /// frame just drawn did not use. Too dear for every frame, and right after a room's first.
     virtual void return_freed_memory() = 0;
 
     /// Confines drawing to a part of the game screen, clears its depth, and starts flat over that same part.

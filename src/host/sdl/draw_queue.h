@@ -67,6 +67,11 @@ public:
     /// After the last draw of a frame. True where it let go of the shader compiler, which leaves freed memory to hand
     /// back.
     bool end_frame() { return shaders.end_frame(); }
+    /// Lets go of the programs that the last frame did not draw with.
+    void forget_unused_programs() {
+        shaders.forget_unused();
+        program_in_use = nullptr;
+    }
 
     const std::string& failure() const { return shaders.failure(); }
 

@@ -49,6 +49,12 @@ vec3 up_for(const perspective& view) {
     return vec2(view.eye) == vec2(view.target) ? vec3(0, -1, 0) : vec3(0, 0, 1);
 }
 
+void hand_back_freed_memory() {
+#ifdef M_TRIM_THRESHOLD
+    malloc_trim(0);
+#endif
+}
+
 shared_texture image_of(const uploaded_texture* picture) {
     return picture ? static_cast<const gl_picture*>(picture)->image : nullptr;
 }
@@ -56,9 +62,8 @@ shared_texture image_of(const uploaded_texture* picture) {
 } // namespace
 
 void gl_renderer::return_freed_memory() {
-#ifdef M_TRIM_THRESHOLD
-    malloc_trim(0);
-#endif
+    queue.forget_unused_programs(); // those of the last room, which its first frame has not drawn with
+    hand_back_freed_memory();
 }
 
 mesh gl_renderer::upload(const mesh_data& data) {
@@ -79,7 +84,7 @@ void gl_renderer::begin_frame(const frame_setup& setup) {
 
 void gl_renderer::end_frame() {
     canvas.end(queue);
-    if (queue.end_frame()) return_freed_memory();
+    if (queue.end_frame()) hand_back_freed_memory();
     if (present) present();
 }
 

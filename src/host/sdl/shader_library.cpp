@@ -78,8 +78,19 @@ shader_library::shader_library(const asset_folder& assets, std::filesystem::path
 }
 
 shader_program& shader_library::program_for(const shader_variant& variant) {
-    const auto found = programs.find(variant);
-    return found != programs.end() ? found->second : programs.try_emplace(variant, link(variant)).first->second;
+    auto found = programs.find(variant);
+    if (found == programs.end()) found = programs.try_emplace(variant, link(variant)).first;
+    found->second.last_frame = frame;
+    return found->second;
+}
+
+bool shader_library::end_frame() {
+    ++frame;
+    return !std::exchange(compiled_in_frame, false) && aside.close();
+}
+
+void shader_library::forget_unused() {
+    std::erase_if(programs, [&](const auto& each) { return each.second.last_frame != frame - 1; });
 }
 
 std::string shader_library::read_source(const asset_folder& assets, const std::string& file) {

@@ -57,6 +57,7 @@ struct shader_program {
     ~shader_program() { glDeleteProgram(name); }
 
     GLuint name;
+    int last_frame = 0; // the last in which it was drawn with
     uniform<glm::mat4> view_projection{name, "u_view_projection"};
     uniform<glm::mat4> model{name, "u_model"};
     uniform<glm::vec4> tint{name, "u_tint"};
@@ -75,7 +76,10 @@ public:
     shader_program& program_for(const shader_variant& variant);
     /// Lets go of the compiler's tables after a frame that compiled nothing, so that those that come one after another
     /// share them. True where it did so.
-    bool end_frame() { return !std::exchange(compiled_in_frame, false) && aside.close(); }
+    bool end_frame();
+    /// Lets go of the programs that the last frame did not draw with. A later frame that needs one links it again, from
+    /// the kept copy where there is one.
+    void forget_unused();
     /// Empty unless a source was unreadable or did not compile.
     const std::string& failure() const { return first_failure; }
 
@@ -92,6 +96,7 @@ private:
     program_cache kept;
     aside_context aside;
     bool compiled_in_frame = false;
+    int frame = 0;
     std::string vertex_source;
     std::string common_source;
     std::array<std::string, fragment_files.size()> fragment_sources;

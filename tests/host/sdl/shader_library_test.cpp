@@ -38,5 +38,26 @@ TEST(shader_library, programs_compiled_aside_are_kept_and_belong_to_the_game_s_c
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 2);
 }
 
+TEST(shader_library, lets_go_of_the_programs_that_the_last_frame_did_not_draw_with_and_takes_them_up_again) {
+    const opened<offscreen_display> display = offscreen_display::open({8, 8}, FOBBY_ASSETS_DIR, false);
+    ASSERT_TRUE(display) << display.failure;
+    const scratch_folder home;
+    shader_library shaders({FOBBY_ASSETS_DIR}, std::filesystem::path(home.path) / "kept");
+    const shader_variant fog{.fragment = fragment_shader::shd_fog};
+    const GLuint first_fog = shaders.program_for(fog).name;
+    const GLuint plain = shaders.program_for({}).name;
+    shaders.end_frame();
+    EXPECT_EQ(shaders.program_for({}).name, plain);
+    shaders.end_frame();
+
+    shaders.forget_unused();
+    EXPECT_FALSE(glIsProgram(first_fog));
+    EXPECT_TRUE(is_linked_here(plain));
+    const GLuint fog_again = shaders.program_for(fog).name;
+    EXPECT_TRUE(is_linked_here(fog_again));
+    EXPECT_GE(glGetUniformLocation(fog_again, "u_view_projection"), 0);
+    EXPECT_EQ(shaders.failure(), "");
+}
+
 } // namespace
 } // namespace fobby
