@@ -10,7 +10,6 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <utility>
 
 namespace fobby {
 
@@ -74,8 +73,8 @@ public:
     shader_library(const asset_folder& assets, std::filesystem::path kept_programs);
 
     shader_program& program_for(const shader_variant& variant);
-    /// Lets go of the compiler's tables after a frame that compiled nothing, so that those that come one after another
-    /// share them. True where it did so.
+    /// After the last draw of a frame. Lets go of the compiler's tables once a frame has compiled nothing, so that
+    /// those that compile one after another share them. True where it did so.
     bool end_frame();
     /// Lets go of the programs that the last frame did not draw with. A later frame that needs one links it again, from
     /// the kept copy where there is one.

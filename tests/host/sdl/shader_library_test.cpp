@@ -13,13 +13,17 @@ bool is_linked_here(GLuint program) {
     return linked == GL_TRUE;
 }
 
-TEST(shader_library, programs_compiled_aside_are_kept_and_belong_to_the_game_s_context_once_the_compiler_goes) {
-    const opened<offscreen_display> display = offscreen_display::open({8, 8}, FOBBY_ASSETS_DIR, false);
-    ASSERT_TRUE(display) << display.failure;
-    const scratch_folder home;
-    const std::filesystem::path kept = std::filesystem::path(home.path) / "kept";
-    const SDL_GLContext game_context = SDL_GL_GetCurrentContext();
+class shader_library_test : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(display) << display.failure; }
 
+    opened<offscreen_display> display = offscreen_display::open({8, 8}, FOBBY_ASSETS_DIR, false);
+    scratch_folder home;
+    std::filesystem::path kept = std::filesystem::path(home.path) / "kept";
+};
+
+TEST_F(shader_library_test, programs_compiled_aside_are_kept_and_belong_to_the_game_s_context_once_the_compiler_goes) {
+    const SDL_GLContext game_context = SDL_GL_GetCurrentContext();
     shader_library shaders({FOBBY_ASSETS_DIR}, kept);
     const GLuint fog = shaders.program_for({.fragment = fragment_shader::shd_fog, .textured = true}).name;
     EXPECT_EQ(SDL_GL_GetCurrentContext(), game_context);
@@ -38,11 +42,8 @@ TEST(shader_library, programs_compiled_aside_are_kept_and_belong_to_the_game_s_c
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 2);
 }
 
-TEST(shader_library, lets_go_of_the_programs_that_the_last_frame_did_not_draw_with_and_takes_them_up_again) {
-    const opened<offscreen_display> display = offscreen_display::open({8, 8}, FOBBY_ASSETS_DIR, false);
-    ASSERT_TRUE(display) << display.failure;
-    const scratch_folder home;
-    shader_library shaders({FOBBY_ASSETS_DIR}, std::filesystem::path(home.path) / "kept");
+TEST_F(shader_library_test, lets_go_of_the_programs_that_the_last_frame_did_not_draw_with_and_takes_them_up_again) {
+    shader_library shaders({FOBBY_ASSETS_DIR}, kept);
     const shader_variant fog{.fragment = fragment_shader::shd_fog};
     const GLuint first_fog = shaders.program_for(fog).name;
     const GLuint plain = shaders.program_for({}).name;
