@@ -278,8 +278,8 @@ TEST_F(real_renderer, a_picture_drawn_small_shows_the_mean_of_its_texels_whateve
 }
 
 TEST_F(real_renderer, a_large_backdrop_keeps_its_gradients) {
-    // With no alpha channel and a million texels, it is held in 16 bits a texel; drawn texel for pixel, each 4 x 4
-    // block of the dither must still average out to the picture.
+    // With no alpha channel and a million texels, it is held in colour blocks. Drawn texel for pixel, a slope of less
+    // than a level a texel must still come through each block, with no steps between them.
     constexpr int side = 1024;
     const sdl_surface backdrop(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24));
     const auto texel = [](int x, int y) { return glm::ivec3(x * 255 / (screen.x - 1), y * 255 / (screen.y - 1), 77); };
@@ -314,11 +314,11 @@ TEST_F(real_renderer, a_large_backdrop_keeps_its_gradients) {
                 for (int x = left; x < left + 4; ++x) {
                     const colour pixel = seen.at(x, y);
                     const glm::ivec3 shown(pixel.red, pixel.green, pixel.blue);
-                    ASSERT_LE(glm::compMax(glm::abs(shown - texel(x, y))), 8) << x << ", " << y;
+                    ASSERT_LE(glm::compMax(glm::abs(shown - texel(x, y))), 5) << x << ", " << y;
                     sum_seen += shown;
                     sum_wanted += texel(x, y);
                 }
-            ASSERT_LE(glm::compMax(glm::abs(sum_seen - sum_wanted)), 2 * 16) << left << ", " << top;
+            ASSERT_LE(glm::compMax(glm::abs(sum_seen - sum_wanted)), 3 * 16) << left << ", " << top;
         }
 }
 
