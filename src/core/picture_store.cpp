@@ -10,7 +10,8 @@ const uploaded_texture* picture_store::get(picture which, int frame) {
     entry& found = place->second;
     if (is_new) {
         const std::string asset = picture_path(which, frame);
-        found.loaded = machine.renderer().load_texture(asset);
+        const bool ground = which == picture::grass || which == picture::snow;
+        found.loaded = machine.renderer().load_texture(asset, ground ? picture_use::ground : picture_use::flat);
         if (!found.loaded) machine.fail("Cannot load the picture \"" + asset + "\".");
     }
     found.used = true;

@@ -88,6 +88,12 @@ struct mesh_style {
     const uploaded_texture* surface = nullptr; // repeats, and is mipmapped
 };
 
+/// How a picture is drawn, so that a renderer may hold it in the form that suits.
+enum class picture_use {
+    flat,   // on the game screen
+    ground, // repeated over a level's ground in every frame, where sampling it must be quick
+};
+
 struct typeface {
     bool bold = false;
     double size = 0; // of the em square
@@ -99,8 +105,8 @@ public:
     virtual ~renderer() = default;
 
     virtual mesh upload(const mesh_data& data) = 0;
-    /// Empty when the asset is missing or unreadable.
-    virtual texture load_texture(std::string_view asset) = 0;
+    /// Empty when the asset is missing or unreadable. Either use may be drawn either way.
+    virtual texture load_texture(std::string_view asset, picture_use use) = 0;
 
     virtual void begin_frame(const frame_setup& setup) = 0;
     virtual void end_frame() = 0;

@@ -14,7 +14,7 @@ TEST(assets, every_picture_loads) {
     for (const picture_file& file : picture_files()) {
         for (int frame = 0; frame < file.frames; ++frame) {
             const std::string path = picture_path(file.id, frame);
-            EXPECT_TRUE(display->renderer().load_texture(path)) << path;
+            EXPECT_TRUE(display->renderer().load_texture(path, picture_use::flat)) << path;
         }
     }
 }

@@ -95,7 +95,7 @@ mesh blind_renderer::upload(const mesh_data& /*data*/) {
     return std::make_unique<counted_mesh>(meshes_alive);
 }
 
-texture blind_renderer::load_texture(std::string_view asset) {
+texture blind_renderer::load_texture(std::string_view asset, picture_use /*use*/) {
     return std::make_unique<blank_texture>(asset, pictures_alive);
 }
 

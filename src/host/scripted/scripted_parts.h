@@ -79,7 +79,7 @@ public:
 class blind_renderer final : public renderer {
 public:
     mesh upload(const mesh_data& data) override;
-    texture load_texture(std::string_view asset) override;
+    texture load_texture(std::string_view asset, picture_use use) override;
     void begin_frame(const frame_setup& setup) override;
     void end_frame() override {}
     void return_freed_memory() override {}

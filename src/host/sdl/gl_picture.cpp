@@ -14,16 +14,13 @@ namespace {
 /// A picture is read and goes over in bands, so that a large one is never whole in memory.
 constexpr int band_rows = 64; // a multiple of 4, so that a band halves into whole rows and codes into whole blocks
 
-/// A large picture with no alpha channel is a backdrop. Where the driver can sample colour blocks, it is held in them,
-/// at an eighth of the memory; at that size their few steps of colour are not seen. Small pictures are tiled over the
-/// ground, where plain texels are sampled fastest.
-constexpr int smallest_backdrop = 1024 * 1024; // texels
-
 bool has_texture_storage() {
     return epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
 }
 
-/// Room for blocks is made without pixels to fill it from, which only texture storage is sure to take.
+/// A picture with no alpha channel that is drawn flat is held in colour blocks where the driver can sample them, at an
+/// eighth of the memory; their few steps of colour are not seen. The ground is sampled fastest from plain texels. Room
+/// for blocks is made without pixels to fill it from, which only texture storage is sure to take.
 bool can_hold_blocks() {
     return has_texture_storage() && epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
 }
@@ -102,14 +99,14 @@ void make_room_for_levels(bool as_blocks, glm::ivec2 size) {
 
 } // namespace
 
-std::unique_ptr<gl_picture> gl_picture::load(const std::string& path) {
+std::unique_ptr<gl_picture> gl_picture::load(const std::string& path, picture_use use) {
     png_rows file(path);
     if (!file.is_open()) return nullptr;
     const glm::ivec2 size = file.size();
 
     auto picture = std::make_unique<gl_picture>();
     picture->pixels = size;
-    const bool as_blocks = !file.has_alpha() && size.x * size.y >= smallest_backdrop && can_hold_blocks();
+    const bool as_blocks = !file.has_alpha() && use == picture_use::flat && can_hold_blocks();
     glBindTexture(GL_TEXTURE_2D, *picture->image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     make_room_for_levels(as_blocks, size);

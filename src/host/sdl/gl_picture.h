@@ -14,7 +14,7 @@ using shared_texture = std::shared_ptr<const gl_texture>;
 /// A picture file as a premultiplied, mipmapped texture.
 struct gl_picture final : uploaded_texture {
     /// Empty when the file is missing or no picture.
-    static std::unique_ptr<gl_picture> load(const std::string& path);
+    static std::unique_ptr<gl_picture> load(const std::string& path, picture_use use);
 
     vec2 size() const override { return pixels; }
 

@@ -70,8 +70,8 @@ mesh gl_renderer::upload(const mesh_data& data) {
     return std::make_unique<gl_mesh>(data);
 }
 
-texture gl_renderer::load_texture(std::string_view asset) {
-    return gl_picture::load(assets.path_of(asset));
+texture gl_renderer::load_texture(std::string_view asset, picture_use use) {
+    return gl_picture::load(assets.path_of(asset), use);
 }
 
 void gl_renderer::begin_frame(const frame_setup& setup) {

@@ -19,7 +19,7 @@ public:
         : assets(std::move(folder)), queue(assets, std::move(kept_programs)) {}
 
     mesh upload(const mesh_data& data) override;
-    texture load_texture(std::string_view asset) override;
+    texture load_texture(std::string_view asset, picture_use use) override;
 
     void begin_frame(const frame_setup& setup) override;
     void end_frame() override;

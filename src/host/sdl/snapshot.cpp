@@ -4,8 +4,13 @@
 
 #include <SDL_image.h>
 #include <glm/common.hpp>
+#include <glm/gtc/type_ptr.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 namespace fobby {
 namespace {
@@ -45,15 +50,21 @@ colour snapshot::at(int x, int y) const {
 
 bool snapshot::save_png(const std::string& path, const png_options& options) const {
     const glm::ivec2 saved = options.size == glm::ivec2() ? size : options.size;
-    const sdl_surface file(SDL_CreateRGBSurfaceWithFormat(0, saved.x, saved.y, 32, SDL_PIXELFORMAT_RGBA32));
+    // Without alpha the file has no alpha channel, so that whoever reads it knows it is opaque.
+    const sdl_surface file(options.with_alpha
+                               ? SDL_CreateRGBSurfaceWithFormat(0, saved.x, saved.y, 32, SDL_PIXELFORMAT_RGBA32)
+                               : SDL_CreateRGBSurfaceWithFormat(0, saved.x, saved.y, 24, SDL_PIXELFORMAT_RGB24));
     if (!file) return false;
 
     const glm::dvec2 step = glm::dvec2(size) / glm::dvec2(saved);
-    auto* next = static_cast<glm::u8vec4*>(file->pixels);
     for (int y = 0; y < saved.y; ++y)
-        for (int x = 0; x < saved.x; ++x)
-            *next++ = as_stored(mean_over(*this, glm::dvec2(x, y) * step, glm::dvec2(x + 1, y + 1) * step),
-                                options.with_alpha);
+        for (int x = 0; x < saved.x; ++x) {
+            const glm::u8vec4 stored = as_stored(
+                mean_over(*this, glm::dvec2(x, y) * step, glm::dvec2(x + 1, y + 1) * step), options.with_alpha);
+            auto* const at = static_cast<std::uint8_t*>(file->pixels) + std::ptrdiff_t{y} * file->pitch +
+                             std::ptrdiff_t{file->format->BytesPerPixel} * x;
+            std::copy_n(glm::value_ptr(stored), file->format->BytesPerPixel, at);
+        }
     return IMG_SavePNG(file.get(), path.c_str()) == 0;
 }
 

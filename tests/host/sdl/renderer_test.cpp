@@ -259,7 +259,7 @@ TEST_F(real_renderer, a_picture_drawn_small_shows_the_mean_of_its_texels_whateve
         const scratch_folder folder;
         const std::string file = folder.path + "/checks.png";
         ASSERT_EQ(IMG_SavePNG(checks.get(), file.c_str()), 0);
-        const std::unique_ptr<gl_picture> picture = gl_picture::load(file);
+        const std::unique_ptr<gl_picture> picture = gl_picture::load(file, picture_use::ground);
         ASSERT_TRUE(picture);
 
         const snapshot seen = frame([&] {
@@ -277,10 +277,10 @@ TEST_F(real_renderer, a_picture_drawn_small_shows_the_mean_of_its_texels_whateve
     }
 }
 
-TEST_F(real_renderer, a_large_backdrop_keeps_its_gradients) {
-    // With no alpha channel and a million texels, it is held in colour blocks. Drawn texel for pixel, a slope of less
-    // than a level a texel must still come through each block, with no steps between them.
-    constexpr int side = 1024;
+TEST_F(real_renderer, a_picture_with_no_alpha_keeps_its_gradients) {
+    // Drawn flat, it is held in colour blocks. Drawn texel for pixel, a slope of less than a level a texel must still
+    // come through each block, with no steps between them. Over the ground it is held as it is.
+    constexpr int side = 256;
     const sdl_surface backdrop(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24));
     const auto texel = [](int x, int y) { return glm::ivec3(x * 255 / (screen.x - 1), y * 255 / (screen.y - 1), 77); };
     for (int y = 0; y < side; ++y)
@@ -293,47 +293,53 @@ TEST_F(real_renderer, a_large_backdrop_keeps_its_gradients) {
     const scratch_folder folder;
     const std::string file = folder.path + "/backdrop.png";
     ASSERT_EQ(IMG_SavePNG(backdrop.get(), file.c_str()), 0);
-    const std::unique_ptr<gl_picture> picture = gl_picture::load(file);
-    ASSERT_TRUE(picture);
-
     const vec2 uv = screen / double{side};
-    const snapshot seen = frame([&] {
-        const std::array<vertex, 6> quad{{{.position = {0, 0, 0}, .uv = {0, 0}},
-                                          {.position = {screen.x, 0, 0}, .uv = {uv.x, 0}},
-                                          {.position = {screen.x, screen.y, 0}, .uv = uv},
-                                          {.position = {0, 0, 0}, .uv = {0, 0}},
-                                          {.position = {screen.x, screen.y, 0}, .uv = uv},
-                                          {.position = {0, screen.y, 0}, .uv = {0, uv.y}}}};
-        out().draw_triangles(quad, picture.get());
-    });
-    for (int top = 0; top + 4 <= screen.y; top += 4)
-        for (int left = 0; left + 4 <= screen.x; left += 4) {
-            glm::ivec3 sum_seen{0};
-            glm::ivec3 sum_wanted{0};
-            for (int y = top; y < top + 4; ++y)
-                for (int x = left; x < left + 4; ++x) {
-                    const colour pixel = seen.at(x, y);
-                    const glm::ivec3 shown(pixel.red, pixel.green, pixel.blue);
-                    ASSERT_LE(glm::compMax(glm::abs(shown - texel(x, y))), 5) << x << ", " << y;
-                    sum_seen += shown;
-                    sum_wanted += texel(x, y);
-                }
-            ASSERT_LE(glm::compMax(glm::abs(sum_seen - sum_wanted)), 3 * 16) << left << ", " << top;
-        }
+    struct held {
+        picture_use use;
+        int most_off;          // in any channel of any pixel
+        int most_off_in_block; // in any channel of the sum over a block of 4 x 4 pixels
+    };
+    for (const held each : {held{picture_use::flat, 5, 3 * 16}, held{picture_use::ground, 1, 16}}) {
+        const std::unique_ptr<gl_picture> picture = gl_picture::load(file, each.use);
+        ASSERT_TRUE(picture);
+        const snapshot seen = frame([&] {
+            const std::array<vertex, 6> quad{{{.position = {0, 0, 0}, .uv = {0, 0}},
+                                              {.position = {screen.x, 0, 0}, .uv = {uv.x, 0}},
+                                              {.position = {screen.x, screen.y, 0}, .uv = uv},
+                                              {.position = {0, 0, 0}, .uv = {0, 0}},
+                                              {.position = {screen.x, screen.y, 0}, .uv = uv},
+                                              {.position = {0, screen.y, 0}, .uv = {0, uv.y}}}};
+            out().draw_triangles(quad, picture.get());
+        });
+        for (int top = 0; top + 4 <= screen.y; top += 4)
+            for (int left = 0; left + 4 <= screen.x; left += 4) {
+                glm::ivec3 sum_seen{0};
+                glm::ivec3 sum_wanted{0};
+                for (int y = top; y < top + 4; ++y)
+                    for (int x = left; x < left + 4; ++x) {
+                        const colour pixel = seen.at(x, y);
+                        const glm::ivec3 shown(pixel.red, pixel.green, pixel.blue);
+                        ASSERT_LE(glm::compMax(glm::abs(shown - texel(x, y))), each.most_off) << x << ", " << y;
+                        sum_seen += shown;
+                        sum_wanted += texel(x, y);
+                    }
+                ASSERT_LE(glm::compMax(glm::abs(sum_seen - sum_wanted)), each.most_off_in_block) << left << ", " << top;
+            }
+    }
 }
 
 TEST_F(real_renderer, a_picture_file_cut_short_or_of_another_kind_is_refused) {
     std::ifstream reader(std::string(FOBBY_ASSETS_DIR) + "/pictures/menu_background.png", std::ios::binary);
     const std::string whole{std::istreambuf_iterator<char>(reader), {}};
-    ASSERT_TRUE(gl_picture::load(std::string(FOBBY_ASSETS_DIR) + "/pictures/menu_background.png"));
+    ASSERT_TRUE(gl_picture::load(std::string(FOBBY_ASSETS_DIR) + "/pictures/menu_background.png", picture_use::flat));
     const scratch_folder folder;
     const std::string file = folder.path + "/picture.png";
     for (const std::string& bytes :
          {whole.substr(0, whole.size() / 2), whole.substr(0, 40), std::string("BM") + whole, std::string()}) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-        EXPECT_FALSE(gl_picture::load(file)) << bytes.size() << " bytes";
+        EXPECT_FALSE(gl_picture::load(file, picture_use::flat)) << bytes.size() << " bytes";
     }
-    EXPECT_FALSE(gl_picture::load(folder.path + "/none.png"));
+    EXPECT_FALSE(gl_picture::load(folder.path + "/none.png", picture_use::flat));
 }
 
 TEST_F(real_renderer, text_is_kerned_and_survives_a_full_atlas) {
