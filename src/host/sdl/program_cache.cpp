@@ -94,8 +94,17 @@ std::string program_cache::binary_of(GLuint program) const {
 
 GLuint program_cache::take_up(const std::string& binary, std::string_view sources) {
     const GLuint program = program_from(binary);
-    if (program && !folder.empty()) write(binary, sources);
+    if (program) keep_binary(binary, sources);
     return program;
+}
+
+void program_cache::keep_binary(const std::string& binary, std::string_view sources) {
+    if (!folder.empty()) write(binary, sources);
+}
+
+bool program_cache::has(std::string_view sources) const {
+    std::error_code failed;
+    return !folder.empty() && std::filesystem::exists(folder / file_for(sources), failed);
 }
 
 void program_cache::write(const std::string& file, std::string_view sources) {

@@ -19,6 +19,8 @@ public:
 
     /// Whether the driver hands linked programs out, to be kept or taken to another context.
     bool hands_programs_out() const { return hands_out; }
+    /// Whether programs are kept from one start to the next.
+    bool keeps_programs() const { return !folder.empty(); }
     /// A linked program made from the copy kept for these sources, or 0 where there is none the driver still takes.
     GLuint restore(std::string_view sources) const;
     /// Before linking a program that is to be kept or moved.
@@ -30,6 +32,10 @@ public:
     std::string binary_of(GLuint program) const;
     /// The program that these bytes make in the current context, or 0. It is kept for the next start as well.
     GLuint take_up(const std::string& binary, std::string_view sources);
+    /// Keeps the bytes of a program linked in another context, for this start and the next.
+    void keep_binary(const std::string& binary, std::string_view sources);
+    /// Whether a copy is kept for these sources. It may still turn out damaged, or refused by the driver.
+    bool has(std::string_view sources) const;
 
 private:
     void write(const std::string& file, std::string_view sources);

@@ -56,6 +56,18 @@ linking compile_and_link(const program_cache& kept, const std::string& vertex, c
     return {program, linked == GL_TRUE, remarks};
 }
 
+/// Every variant that a draw may ask for, and a few that none does.
+std::vector<shader_variant> every_variant() {
+    std::vector<shader_variant> variants{{.fragment = fragment_shader::shd_app_surface}};
+    for (const fragment_shader fragment : {fragment_shader::shd_passthrough, fragment_shader::shd_fog,
+                                           fragment_shader::shd_fog_rain, fragment_shader::fixed_function})
+        for (const bool textured : {false, true})
+            for (const bool alpha_test : {false, true})
+                for (int lighting = 0; lighting < 4; ++lighting)
+                    variants.push_back({fragment, textured, alpha_test, lighting == 1, lighting == 2, lighting == 3});
+    return variants;
+}
+
 } // namespace
 
 void send_uniform(GLint location, float value) {
@@ -76,6 +88,9 @@ shader_library::shader_library(const asset_folder& assets, std::filesystem::path
       common_source(read_source(assets, "scene.glsl") + read_source(assets, "common.glsl")) {
     std::ranges::transform(fragment_files, fragment_sources.begin(),
                            [&](const char* file) { return read_source(assets, file); });
+    if (!kept.keeps_programs() || !first_failure.empty()) return;
+    std::ranges::copy_if(every_variant(), std::back_inserter(not_kept),
+                         [&](const shader_variant& variant) { return !kept.has(sources_of(variant).both); });
 }
 
 shader_program& shader_library::program_for(const shader_variant& variant) {
@@ -86,6 +101,7 @@ shader_program& shader_library::program_for(const shader_variant& variant) {
 }
 
 bool shader_library::end_frame() {
+    if (frame > 0) keep_next_variants(); // the first frame is shown as soon as it can be
     ++frame;
     return !std::exchange(compiled_in_frame, false) && aside.close();
 }
@@ -101,29 +117,48 @@ std::string shader_library::read_source(const asset_folder& assets, const std::s
     return source.value_or("");
 }
 
-GLuint shader_library::link(const shader_variant& variant) {
+shader_library::program_sources shader_library::sources_of(const shader_variant& variant) const {
     const auto fragment = static_cast<std::size_t>(variant.fragment);
-    const std::string vertex = preamble(variant) + vertex_source;
-    const std::string pixel = preamble(variant) + common_source + fragment_sources[fragment];
-    const std::string sources = vertex + '\0' + pixel;
-    if (const GLuint restored = kept.restore(sources)) return restored;
-    if (const GLuint moved = link_aside(vertex, pixel, sources)) return moved;
+    program_sources made{.vertex = preamble(variant) + vertex_source,
+                         .pixel = preamble(variant) + common_source + fragment_sources[fragment]};
+    made.both = made.vertex + '\0' + made.pixel;
+    return made;
+}
 
-    const linking made = compile_and_link(kept, vertex, pixel);
-    if (made.linked) kept.keep(made.program, sources);
+GLuint shader_library::link(const shader_variant& variant) {
+    const program_sources sources = sources_of(variant);
+    if (const GLuint restored = kept.restore(sources.both)) return restored;
+    if (const GLuint moved = kept.take_up(binary_linked_aside(sources), sources.both)) return moved;
+
+    const linking made = compile_and_link(kept, sources.vertex, sources.pixel);
+    if (made.linked) kept.keep(made.program, sources.both);
     if (!made.linked && first_failure.empty())
-        first_failure = std::string("The shader ") + fragment_files[fragment] + " does not compile: " + made.remarks;
+        first_failure = std::string("The shader ") + fragment_files[static_cast<std::size_t>(variant.fragment)] +
+                        " does not compile: " + made.remarks;
     return made.program;
 }
 
-GLuint shader_library::link_aside(const std::string& vertex, const std::string& pixel, std::string_view sources) {
-    if (!kept.hands_programs_out() || !aside.enter()) return 0;
+std::string shader_library::binary_linked_aside(const program_sources& sources) {
+    if (!kept.hands_programs_out() || !aside.enter()) return {};
     compiled_in_frame = true;
-    const linking made = compile_and_link(kept, vertex, pixel);
-    const std::string binary = made.linked ? kept.binary_of(made.program) : "";
+    const linking made = compile_and_link(kept, sources.vertex, sources.pixel);
+    std::string binary = made.linked ? kept.binary_of(made.program) : "";
     glDeleteProgram(made.program);
     aside.leave();
-    return binary.empty() ? 0 : kept.take_up(binary, sources);
+    return binary;
+}
+
+void shader_library::keep_next_variants() {
+    // About as long as a frame that compiles a few variants on demand.
+    constexpr int variants_a_frame = 4;
+    for (int done = 0; done < variants_a_frame && !not_kept.empty(); ++done) {
+        const program_sources sources = sources_of(not_kept.back());
+        not_kept.pop_back();
+        if (kept.has(sources.both)) continue; // drawn with already
+        const std::string binary = binary_linked_aside(sources);
+        if (binary.empty()) return not_kept.clear(); // a variant that does not compile is told of when it is drawn
+        kept.keep_binary(binary, sources.both);
+    }
 }
 
 } // namespace fobby

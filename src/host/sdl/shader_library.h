@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace fobby {
 
@@ -65,16 +66,19 @@ struct shader_program {
     uniform<float> additive{name, "u_additive"};
 };
 
-/// The programs of assets/shaders. Each variant is compiled when it is first drawn with, to keep the start quick, and
-/// where the driver can move programs, in a context aside, so that the compiler's tables go once the compiling is done.
+/// The programs of assets/shaders. Where they are kept from one start to the next and the driver can move programs,
+/// every variant is compiled in a context aside in the first frames of the first start, a few a frame, so that the
+/// compiler runs once, its tables go when it is done, and later frames take each program from its kept copy. Elsewhere
+/// each variant is compiled when it is first drawn with.
 class shader_library {
 public:
     /// Linked programs are kept in `kept_programs`, where it is given.
     shader_library(const asset_folder& assets, std::filesystem::path kept_programs);
 
     shader_program& program_for(const shader_variant& variant);
-    /// After the last draw of a frame. Lets go of the compiler's tables once a frame has compiled nothing, so that
-    /// those that compile one after another share them. True where it did so.
+    /// After the last draw of a frame. Compiles the next few variants not kept yet, and lets go of the compiler's
+    /// tables once a frame has compiled nothing, so that those that compile one after another share them. True where
+    /// it did so.
     bool end_frame();
     /// Lets go of the programs that the last frame did not draw with. A later frame that needs one links it again, from
     /// the kept copy where there is one.
@@ -86,10 +90,18 @@ private:
     static constexpr std::array fragment_files = {"shd_passthrough.frag", "shd_fog.frag", "shd_fog_rain.frag",
                                                   "fixed_function.frag", "shd_app_surface.frag"};
 
+    struct program_sources {
+        std::string vertex;
+        std::string pixel;
+        std::string both; // what a kept copy is known by
+    };
+
     std::string read_source(const asset_folder& assets, const std::string& file);
+    program_sources sources_of(const shader_variant& variant) const;
     GLuint link(const shader_variant& variant);
-    /// Compiled in a context aside and taken up in this one, or 0 where that cannot be done.
-    GLuint link_aside(const std::string& vertex, const std::string& pixel, std::string_view sources);
+    /// The bytes of the program, compiled and linked in a context aside; empty where that cannot be done.
+    std::string binary_linked_aside(const program_sources& sources);
+    void keep_next_variants();
 
     std::string first_failure;
     program_cache kept;
@@ -100,6 +112,7 @@ private:
     std::string common_source;
     std::array<std::string, fragment_files.size()> fragment_sources;
     std::map<shader_variant, shader_program> programs;
+    std::vector<shader_variant> not_kept; // to compile in the coming frames
 };
 
 } // namespace fobby

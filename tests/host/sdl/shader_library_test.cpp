@@ -22,24 +22,38 @@ protected:
     std::filesystem::path kept = std::filesystem::path(home.path) / "kept";
 };
 
-TEST_F(shader_library_test, programs_compiled_aside_are_kept_and_belong_to_the_game_s_context_once_the_compiler_goes) {
+TEST_F(shader_library_test, every_variant_is_compiled_aside_in_the_first_frames_and_taken_from_its_copy_later) {
     const SDL_GLContext game_context = SDL_GL_GetCurrentContext();
-    shader_library shaders({FOBBY_ASSETS_DIR}, kept);
-    const GLuint fog = shaders.program_for({.fragment = fragment_shader::shd_fog, .textured = true}).name;
-    EXPECT_EQ(SDL_GL_GetCurrentContext(), game_context);
-    EXPECT_FALSE(shaders.end_frame()) << "the next frame may compile as well";
-    const GLuint plain = shaders.program_for({}).name;
-    EXPECT_FALSE(shaders.end_frame());
-    EXPECT_TRUE(shaders.end_frame()) << "a frame that compiled nothing lets the compiler go";
-    EXPECT_FALSE(shaders.end_frame());
+    const auto kept_count = [&] { return std::distance(std::filesystem::directory_iterator(kept), {}); };
+    {
+        shader_library shaders({FOBBY_ASSETS_DIR}, kept);
+        const GLuint fog = shaders.program_for({.fragment = fragment_shader::shd_fog, .textured = true}).name;
+        int frames = 1;
+        while (!shaders.end_frame()) {
+            ASSERT_EQ(SDL_GL_GetCurrentContext(), game_context);
+            ASSERT_LT(++frames, 100) << "the compiler never goes";
+        }
+        EXPECT_GT(frames, 2) << "a few variants a frame";
+        EXPECT_FALSE(shaders.end_frame());
+        EXPECT_EQ(shaders.failure(), "");
+        EXPECT_EQ(SDL_GL_GetCurrentContext(), game_context);
+        EXPECT_TRUE(is_linked_here(fog));
+        EXPECT_GE(glGetUniformLocation(fog, "u_view_projection"), 0);
+    }
+    const auto kept_programs = kept_count();
+    EXPECT_GT(kept_programs, 2);
 
-    EXPECT_EQ(shaders.failure(), "");
-    EXPECT_EQ(SDL_GL_GetCurrentContext(), game_context);
-    for (const GLuint program : {fog, plain}) {
+    // A later start compiles nothing, whatever it draws with.
+    shader_library later({FOBBY_ASSETS_DIR}, kept);
+    for (const shader_variant variant :
+         {shader_variant{}, shader_variant{.fragment = fragment_shader::shd_app_surface},
+          shader_variant{.fragment = fragment_shader::shd_fog_rain, .textured = true, .past_fog = true}}) {
+        const GLuint program = later.program_for(variant).name;
         EXPECT_TRUE(is_linked_here(program));
         EXPECT_GE(glGetUniformLocation(program, "u_view_projection"), 0);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 2);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(later.end_frame()) << "the compiler ran";
+    EXPECT_EQ(kept_count(), kept_programs);
 }
 
 TEST_F(shader_library_test, lets_go_of_the_programs_that_the_last_frame_did_not_draw_with_and_takes_them_up_again) {
