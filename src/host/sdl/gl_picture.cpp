@@ -5,7 +5,6 @@
 #include "host/sdl/vertex_buffer.h"
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace fobby {
@@ -63,26 +62,45 @@ int halved_rows(int rows, int picture_height) {
     return picture_height == 1 ? 1 : rows / 2;
 }
 
-/// Fills the bound texture with the band of `rows` that starts at the row `top` of a picture `size` large, and returns
-/// whether the band is opaque. The band's half goes on the end of `next_level`.
-bool upload_band(std::span<rgba> texels, int top, glm::ivec2 size, texel_rows& next_level, bool as_blocks) {
-    const glm::ivec2 band{size.x, static_cast<int>(texels.size()) / size.x};
-    const bool is_opaque = std::ranges::all_of(texels, [](rgba texel) { return texel.a == full_level; });
-    if (!is_opaque) premultiply(texels);
-    send_rows(0, top, band, texels, as_blocks);
-    std::ranges::copy(halved(texels, band, halved_rows(band.y, size.y)), std::back_inserter(next_level));
-    return is_opaque;
-}
-
-/// The mipmaps are made here rather than by the driver, which may keep a picture's memory long after it is deleted.
-void upload_smaller_levels(texel_rows level_texels, glm::ivec2 size, bool as_blocks) {
-    for (int level = 1;; ++level) {
-        size = glm::max(size / 2, 1);
-        send_rows(level, 0, size, level_texels, as_blocks);
-        if (size == glm::ivec2(1)) return;
-        level_texels = halved(level_texels, size, halved_rows(size.y, size.y));
+/// The levels of the bound texture, each filled a band at a time as the one above it is halved, so that no more than a
+/// few bands of any level are held at once. The mipmaps are made here rather than by the driver, which may keep a
+/// picture's memory long after it is deleted.
+class level_chain {
+public:
+    level_chain(glm::ivec2 size, bool as_blocks) : as_blocks(as_blocks) {
+        for (levels.push_back({size}); levels.back().size != glm::ivec2(1);)
+            levels.push_back({glm::max(levels.back().size / 2, 1)});
     }
-}
+
+    /// The next rows of the largest level.
+    void add(std::span<const rgba> rows) { take(0, rows); }
+
+private:
+    struct level {
+        glm::ivec2 size;
+        int sent = 0; // rows
+        texel_rows waiting{};
+    };
+
+    void take(std::size_t at, std::span<const rgba> rows) {
+        level& here = levels[at];
+        here.waiting.insert(here.waiting.end(), rows.begin(), rows.end());
+        for (;;) {
+            const int waiting = static_cast<int>(here.waiting.size()) / here.size.x;
+            const bool ends_level = here.sent + waiting == here.size.y;
+            if (waiting == 0 || (waiting < band_rows && !ends_level)) return;
+            const glm::ivec2 band{here.size.x, std::min(waiting, band_rows)};
+            const std::span texels(here.waiting.data(), static_cast<std::size_t>(band.x) * band.y);
+            send_rows(static_cast<int>(at), here.sent, band, texels, as_blocks);
+            here.sent += band.y;
+            if (at + 1 < levels.size()) take(at + 1, halved(texels, band, halved_rows(band.y, here.size.y)));
+            here.waiting.erase(here.waiting.begin(), here.waiting.begin() + static_cast<std::ptrdiff_t>(texels.size()));
+        }
+    }
+
+    bool as_blocks;
+    std::vector<level> levels;
+};
 
 /// Room for every level at once. Given one level at a time, a driver may first make a texture of the largest alone and
 /// then copy it into one of them all, holding both for a while.
@@ -111,14 +129,16 @@ std::unique_ptr<gl_picture> gl_picture::load(const std::string& path, picture_us
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     make_room_for_levels(as_blocks, size);
     texel_rows band(static_cast<std::size_t>(size.x) * band_rows);
-    texel_rows level_one;
-    level_one.reserve(static_cast<std::size_t>(std::max(size.x / 2, 1)) * std::max(size.y / 2, 1));
+    level_chain levels(size, as_blocks);
     for (int top = 0; top < size.y; top += band_rows) {
         const std::span rows(band.data(), static_cast<std::size_t>(size.x) * std::min(band_rows, size.y - top));
         if (!file.read(rows)) return nullptr;
-        picture->is_opaque &= upload_band(rows, top, size, level_one, as_blocks);
+        if (!std::ranges::all_of(rows, [](rgba texel) { return texel.a == full_level; })) {
+            picture->is_opaque = false;
+            premultiply(rows);
+        }
+        levels.add(rows);
     }
-    upload_smaller_levels(std::move(level_one), size, as_blocks);
     return picture;
 }
 

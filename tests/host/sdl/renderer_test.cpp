@@ -248,8 +248,9 @@ TEST_F(real_renderer, a_draw_wholly_past_the_fog_looks_as_if_each_pixel_had_work
 }
 
 TEST_F(real_renderer, a_picture_drawn_small_shows_the_mean_of_its_texels_whatever_its_size) {
-    // Red and green texels in turn, of odd sizes, so that each smaller level has to drop a row or a column.
-    for (const glm::ivec2 size : {glm::ivec2(65, 49), glm::ivec2(64, 1), glm::ivec2(1, 33)}) {
+    // Red and green texels in turn, of odd sizes, so that each smaller level has to drop a row or a column. The largest
+    // is read in several bands, and its smaller levels are filled in parts.
+    for (const glm::ivec2 size : {glm::ivec2(65, 49), glm::ivec2(64, 1), glm::ivec2(1, 33), glm::ivec2(300, 203)}) {
         const sdl_surface checks(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
         auto* const texels = static_cast<std::uint32_t*>(checks->pixels);
         for (int y = 0; y < size.y; ++y)
