@@ -131,11 +131,9 @@ bool refit(const block_texels& texels, const fit& placed, glm::vec3& first, glm:
     return true;
 }
 
-fit best_fit(const block_texels& texels) {
-    glm::vec3 mean{0};
-    for (const glm::vec3& texel : texels) mean += texel;
-    mean /= static_cast<float>(texels_in_block);
-
+/// The fit along the line the texels spread on most, between the furthest of them and then as least squares moves
+/// the ends.
+fit fit_along_spread(const block_texels& texels, glm::vec3 mean) {
     const glm::vec3 direction = main_direction(texels, mean);
     float low = 0;
     float high = 0;
@@ -154,15 +152,27 @@ fit best_fit(const block_texels& texels) {
         if (better.error >= best.error) break;
         best = better;
     }
+    return best;
+}
 
+/// The fit whose step a third of the way between its ends meets the texels' mean.
+fit fit_around_mean(const block_texels& texels, glm::vec3 mean) {
     static const third_way_table five_bits = third_way_codes(channel_steps.r);
     static const third_way_table six_bits = third_way_codes(channel_steps.g);
     const glm::ivec3 level = glm::clamp(glm::ivec3(glm::round(mean)), 0, 255);
     const auto codes = [&](int end) {
         return coded_end_colour({five_bits[level.r][end], six_bits[level.g][end], five_bits[level.b][end]});
     };
-    if (fit flat = fit_between(texels, codes(0), codes(1)); flat.error < best.error) best = flat;
-    return best;
+    return fit_between(texels, codes(0), codes(1));
+}
+
+fit best_fit(const block_texels& texels) {
+    glm::vec3 mean{0};
+    for (const glm::vec3& texel : texels) mean += texel;
+    mean /= static_cast<float>(texels_in_block);
+    fit along_spread = fit_along_spread(texels, mean);
+    fit around_mean = fit_around_mean(texels, mean);
+    return around_mean.error < along_spread.error ? around_mean : along_spread;
 }
 
 /// A block decodes with four colours only when its first end colour has the greater code; otherwise its fourth
