@@ -14,13 +14,19 @@ parts turned(parts figure, double angle) {
     return figure;
 }
 
+/// Which faces show is the viewer's own choice, whatever the level draws.
+parts sides_shown(parts figure, bool both) {
+    for (miniature_part& part : figure) part.options.two_sided = both;
+    return figure;
+}
+
 parts with(parts figure, const miniature_part& extra) {
     figure.push_back(extra);
     return figure;
 }
 
 parts with_leaf(parts flower) {
-    return with(std::move(flower), {mod_leaf, sized(0.25, {0, 0, -0.5}).turn_z(45), both_sides});
+    return with(sides_shown(std::move(flower), false), {mod_leaf, sized(0.25, {0, 0, -0.5}).turn_z(45)});
 }
 
 parts two_trees() {
@@ -73,7 +79,7 @@ exhibit model_catalogue(model_id model) {
     case model_id::grass_wall: return {model_grass_wall, {{mod_grass_wall, sized(0.12, {0, 0, -3.84}).turn_z(90)}}};
     case model_id::mushroom: return {model_mushroom, two_mushrooms()};
     case model_id::tall_grass: return {model_tall_grass, two_tufts()};
-    case model_id::rock: return {model_rock, in_level};
+    case model_id::rock: return {model_rock, sides_shown(in_level, false)};
     case model_id::ice: return {model_ice, turned(in_level, corner_on)};
     case model_id::crystal: return {model_crystal, in_level};
     case model_id::black_branch: return {model_black_branch, {{mod_black_branch, sized(0.225, {0, 0, -4.05})}}};
@@ -86,14 +92,14 @@ exhibit model_catalogue(model_id model) {
     case model_id::pine_tree_snow:
         return {model_pine_tree_snow, {{mod_pine_tree_snow, sized(0.25, {0, 0, -2.91667}).turn_y(30), both_sides}}};
     case model_id::fire_fly: return {model_fire_fly, fly(), behind_insects};
-    case model_id::butterfly: return {model_butterfly, in_level, behind_insects};
+    case model_id::butterfly: return {model_butterfly, sides_shown(in_level, true), behind_insects};
     case model_id::blue_berry: return {model_blue_berry, in_level};
     case model_id::bush: return {model_bush, in_level};
     case model_id::pushable_block: return {model_pushable_block, turned(in_level, corner_on)};
     case model_id::moving_platform: return {model_moving_platform, turned(in_level, corner_on)};
     case model_id::snow_wall: return {model_snow_wall, turned(in_level, corner_on)};
     case model_id::orb: return {model_orb, three_orbs()};
-    case model_id::grass_platform: return {model_grass_platform, turned(in_level, corner_on)};
+    case model_id::grass_platform: return {model_grass_platform, turned(sides_shown(in_level, false), corner_on)};
     case model_id::snow_platform: return {model_snow_platform, turned(in_level, corner_on)};
     case model_id::crumbling_rock: return {model_crumbling_rock, rock_and_chunk()};
     case model_id::tree_branch: return {model_tree_branch, {{mod_tree_branch, stood_up(sized(0.18), 70, -4.5)}}};

@@ -1,5 +1,6 @@
 #include "input/turntable.h"
 #include "menus/menu_player.h"
+#include "menus/model_catalogue.h"
 
 #include <set>
 
@@ -48,6 +49,19 @@ TEST(gallery, a_model_found_only_by_two_players_stays_locked) {
     EXPECT_EQ(play.game.current_room, room_id::model_select);
     EXPECT_EQ(focused_button(play.game)->image, picture::not_found);
     EXPECT_TRUE(play.game.menu_memory.last_button_index.empty());
+}
+
+TEST(model_viewer, shows_back_faces_as_it_chooses_and_not_as_the_level_does) {
+    const std::pair<model_id, bool> both_sides_shown[] = {
+        {model_id::daisy, false},          {model_id::red_flower, false}, {model_id::rock, false},
+        {model_id::grass_platform, false}, {model_id::butterfly, true},
+    };
+    for (const auto& [model, both] : both_sides_shown) {
+        for (const miniature_part& part : model_catalogue(model).parts) {
+            EXPECT_EQ(part.options.two_sided, both) << static_cast<int>(model) << " " << static_cast<int>(part.shape);
+        }
+    }
+    EXPECT_TRUE(miniature_of(model_id::rock).parts.front().options.two_sided) << "the level keeps its own way";
 }
 
 TEST(model_viewer, is_turned_by_keys_sticks_and_dragging_as_the_camera_is_set) {
