@@ -13,7 +13,8 @@ namespace {
 constexpr grid tiles{.top = 196, .columns = 2, .cell = {440, 80}, .gap = 16};
 constexpr double hint_top = 112;
 constexpr double hint_width = 800;
-constexpr grid badges{.top = 6, .columns = 2, .cell = {32, 32}, .gap = 4, .middle = -41}; // from a tile's top right
+constexpr std::array<vec2, 4> badge_corners{{{-76, 6}, {-38, 6}, {-76, 42}, {-38, 42}}}; // from a tile's top right
+constexpr vec2 badge_size{32, 32};
 constexpr double badges_width = 76;
 constexpr double locked_badge_alpha = 0.5;
 
@@ -30,7 +31,7 @@ constexpr std::array<std::array<phrase, 2>, 5> titles{{
 void draw_badges(game& game, const button& tile, int level) {
     const auto draw = [&](int place, picture badge, bool achieved) {
         const picture_style silhouette{.tint = black, .alpha = tile.is_locked() ? locked_badge_alpha : 1};
-        const rectangle box = badges[place].moved({tile.box.x2, tile.box.y1});
+        const rectangle box = rectangle::at(vec2(tile.box.x2, tile.box.y1) + badge_corners.at(place), badge_size);
         game.canvas.draw_picture(badge, to_screen(game.display_metrics, box), achieved ? picture_style{} : silhouette);
     };
     const progress& made = game.progress;
