@@ -100,7 +100,8 @@ void save_transfer::await(timer answer) {
 }
 
 void save_transfer::timer_fired(int timer) {
-    if (game.pause_state.pause) return;
+    // An answer that comes in during a fade or under a dialog waits for them, rather than being lost.
+    if (game.pause_state.pause) return set_timer(timer, 1);
     game.input_state.key_nav = old_key_nav;
     clear_focus(game);
     if (asked_by) asked_by->highlighted = old_key_nav;

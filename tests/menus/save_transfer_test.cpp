@@ -1,5 +1,6 @@
 #include "core/base64.h"
 #include "menus/menu_player.h"
+#include "menus/save_transfer.h"
 
 namespace fobby {
 namespace {
@@ -90,6 +91,17 @@ TEST_F(save_backup, nothing_but_a_save_of_this_game_is_imported) {
         EXPECT_EQ(play.focus(), "Import Save File");
         EXPECT_EQ(stored(), before);
     }
+}
+
+TEST_F(save_backup, an_answer_that_comes_while_the_game_is_paused_waits_for_it) {
+    play.host.extension.picker_outcome = "error";
+    play.game.room.first<save_transfer>()->request_import();
+    play.game.pause_state.pause = true;
+    play.run(10);
+    EXPECT_EQ(play.dialog_title(), "");
+    play.game.pause_state.pause = false;
+    play.run();
+    EXPECT_EQ(play.dialog_title(), "Unable to Load File");
 }
 
 TEST_F(save_backup, an_import_that_cannot_be_written_says_so_every_time) {
