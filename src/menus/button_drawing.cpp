@@ -12,6 +12,7 @@ constexpr colour bar_track = rgb(0xb6c0cb);
 constexpr double locked_alpha = 0.5;
 
 constexpr double picture_inset = mn_btn_border_size + 1;
+constexpr double picture_corner = mn_btn_border_size + 2;
 constexpr double picture_gap = 6;
 constexpr double text_inset = 4;
 constexpr double text_clearance = 8; // a long caption shrinks before it comes nearer to the border
@@ -78,11 +79,9 @@ double button::picture_side() const {
 void button::draw_menu_button(const look& style) const {
     const double s = game.display_metrics.s;
     const rectangle body = on_screen();
-    // With no caption to show the focus, the border takes the caption's colour.
-    const bool lit_border = text.empty() && highlighted && pause_allows();
-    game.canvas.draw_rounded(body, mn_btn_roundness * s, lit_border ? style.text : style.border);
+    game.canvas.draw_rounded(body, mn_btn_roundness * s, style.border);
     game.canvas.draw_rounded(body.grown(-style.border_size * s), mn_btn_roundness * s, {style.fill_1, style.fill_2});
-    game.canvas.draw_picture(image, rectangle::at(body.corner() + picture_inset * s, vec2(picture_side() * s)),
+    game.canvas.draw_picture(image, rectangle::at(body.corner() + picture_corner * s, vec2(picture_side() * s)),
                              {.alpha = is_locked() ? locked_alpha : 1});
     draw_captions(style);
     if (has_arrows()) draw_arrows(style);
@@ -119,7 +118,7 @@ void button::draw_captions(const look& style) const {
                           .scale = text_size,
                           .tint = style.text});
     };
-    draw_line(text, fnt_medium, text_2.empty() ? lone_line * text_size : first_line);
+    draw_line(text, fnt_medium, text_2.empty() ? lone_line : first_line);
     if (!text_2.empty()) draw_line(text_2, fnt_small, second_line);
 }
 
