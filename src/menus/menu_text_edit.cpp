@@ -68,7 +68,7 @@ void menu_text_edit::draw(const viewport& /*view*/) const {
 void menu_text_edit::read_keyboard() {
     if (const std::optional<char> typed = typed_character()) key_pressed({*typed}, true);
     if (game.host.devices.kbd_key_pressed(key::backspace)) key_pressed("", true);
-    if (game.host.android().android_key_one_status() != -1) one_is_pressed = false;
+    if (one_is_pressed && game.host.android().android_key_one_status() != -1) one_is_pressed = false;
 }
 
 /// At most one a frame.
@@ -85,10 +85,14 @@ std::optional<char> menu_text_edit::typed_character() {
 
 bool menu_text_edit::digit_pressed(int digit) {
     const input_devices& devices = game.host.devices;
-    if (devices.kbd_key_pressed(key_after(key::keypad_0, digit))) return true;
-    if (digit != 1 || !is_android(game.host)) return devices.kbd_key_pressed(key_after(key::digit_0, digit));
+    const bool on_keypad = devices.kbd_key_pressed(key_after(key::keypad_0, digit));
+    if (digit != 1 || !is_android(game.host))
+        return on_keypad || devices.kbd_key_pressed(key_after(key::digit_0, digit));
     // Only the extension can tell this key from the system's Back, and it knows no more than that it is held.
-    return game.host.android().android_key_one_status() == -1 && !std::exchange(one_is_pressed, true);
+    // A "1" from the keypad counts as its press too, so that holding both types only one.
+    const bool typed = on_keypad || (!one_is_pressed && game.host.android().android_key_one_status() == -1);
+    one_is_pressed = one_is_pressed || typed;
+    return typed;
 }
 
 void menu_text_edit::flash_key(const std::string& character) {

@@ -30,8 +30,8 @@ private:
     void stop_key_flash();
 
     vec2 top;
-    double blank = 0; // the caret's phase, 0 to 1
-    bool one_is_pressed = false;
+    double blank = 0;            // the caret's phase, 0 to 1
+    bool one_is_pressed = false; // Android only: a "1" was typed, and the number row's 1 key is still held
     std::optional<colour> outline;
     handle<button> my_button; // the on-screen key that is flashing
 };

@@ -1,4 +1,5 @@
 #include "menus/menu_player.h"
+#include "menus/menu_text_edit.h"
 
 namespace fobby {
 namespace {
@@ -105,6 +106,18 @@ TEST(name_entry, holds_twelve_characters_and_backspace_only_deletes) {
     EXPECT_EQ(play.game.current_room, room_id::profile_select);
     EXPECT_FALSE(play.game.input_state.editing_text);
     EXPECT_FALSE(play.game.save_io.exists(4));
+}
+
+TEST(name_entry, on_android_both_one_keys_pressed_together_type_one_1) {
+    menu_player play({.platform = {.code = platform_code::android}});
+    play.enter(room_id::profile_select, temp_slot);
+    play.click_on("Start New Save File");
+    play.host.devices.report_key(key::keypad_1, true);
+    play.host.devices.report_key(key::digit_1, true);
+    play.run(5);
+    for (const key one : {key::keypad_1, key::digit_1}) play.host.devices.report_key(one, false);
+    play.run();
+    EXPECT_EQ(play.game.room.first<menu_text_edit>()->text, "1");
 }
 
 TEST(name_entry, a_save_that_cannot_be_written_is_told_every_time_and_not_selected) {
