@@ -58,7 +58,8 @@ vec2 dialog::at(double x, double y) const {
 void dialog::calc_dialog_sizes() {
     title_height = game.canvas.text_size(title, title_style).y + title_padding;
     text_height = game.canvas.text_size(text, body_style).y + text_padding;
-    dialog_height = title_height + text_height + answer_size.y + 2 * answer_margin;
+    const double answers_height = answers.empty() ? 0 : answer_size.y;
+    dialog_height = title_height + text_height + answers_height + 2 * answer_margin;
 }
 
 void dialog::pause_the_rest() {
