@@ -9,6 +9,7 @@ namespace {
 
 constexpr int lines_per_player = 4;
 constexpr double line_spacing = text_style().line_spacing;
+constexpr double heading_lift = 3; // above its line; for the first player in screen pixels, at every scale
 
 constexpr vec2 control_size{24, 24};
 constexpr double control_middle = 20; // below the top of its line
@@ -45,7 +46,8 @@ void player_roster::draw_player(int number, int first_line) const {
     const control on_pad{game.input_state.gp_sprite, number == 1 ? face_3 : face_4};
     const control on_keyboard{picture::spr_keyboard, q_key};
     const phrase& heading = device == no_device ? str_player_not_ready : str_player_ready;
-    draw_line(first_line, game.texts(heading, number), fnt_medium_bold);
+    const double lift = number == 1 ? heading_lift / game.display_metrics.s : heading_lift;
+    draw_line(first_line, game.texts(heading, number), fnt_medium_bold, lift);
     if (device == no_device) {
         draw_prompt(first_line + 1, str_play_with_gp, on_pad);
         if (number == 1) draw_prompt(first_line + 2, str_play_with_kb, on_keyboard);
@@ -67,8 +69,8 @@ void player_roster::draw_prompt(int line, const phrase& prompt, control to_press
     game.canvas.draw_picture(to_press.image, to_screen(game.display_metrics, box), {.frame = to_press.frame});
 }
 
-void player_roster::draw_line(int line, std::string_view text, const font& face) const {
-    draw_fitted_text(game, game.display_metrics.from_canvas(start_of(line)), text, lines.width(),
+void player_roster::draw_line(int line, std::string_view text, const font& face, double lift) const {
+    draw_fitted_text(game, game.display_metrics.from_canvas(start_of(line) - vec2(0, lift)), text, lines.width(),
                      {.font = face, .tint = theme::mn_title_color});
 }
 

@@ -24,7 +24,8 @@ private:
 
     void draw_player(int number, int first_line) const;
     void draw_prompt(int line, const phrase& prompt, control to_press) const;
-    void draw_line(int line, std::string_view text, const font& face = fnt_medium) const;
+    /// `lift` is in design units above the top of the line.
+    void draw_line(int line, std::string_view text, const font& face = fnt_medium, double lift = 0) const;
     vec2 start_of(int line) const;
 
     rectangle lines;
