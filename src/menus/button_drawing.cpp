@@ -79,7 +79,10 @@ double button::picture_side() const {
 void button::draw_menu_button(const look& style) const {
     const double s = game.display_metrics.s;
     const rectangle body = on_screen();
-    game.canvas.draw_rounded(body, mn_btn_roundness * s, style.border);
+    // A picture fills a captionless tile nearly to its border, so a lighter fill alone leaves the focus hard to
+    // find; such a tile shows its focus in its border, in the caption's colour.
+    const bool lit_border = text.empty() && highlighted && pause_allows();
+    game.canvas.draw_rounded(body, mn_btn_roundness * s, lit_border ? style.text : style.border);
     game.canvas.draw_rounded(body.grown(-style.border_size * s), mn_btn_roundness * s, {style.fill_1, style.fill_2});
     game.canvas.draw_picture(image, rectangle::at(body.corner() + picture_corner * s, vec2(picture_side() * s)),
                              {.alpha = is_locked() ? locked_alpha : 1});
