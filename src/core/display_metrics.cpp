@@ -16,6 +16,12 @@ vec2 within_ratio(vec2 window, double widest_allowed) {
     return window;
 }
 
+/// Too wide for one view but not for two side by side: such a window leaves the frame drawn where it was.
+bool fits_two_views(vec2 window, int cameras) {
+    const double ratio = window.x / window.y;
+    return cameras >= 2 && ratio > widest && ratio <= widest_split;
+}
+
 /// It is the window's orientation that says which side is the short one.
 vec2 large_enough(vec2 screen, bool portrait) {
     if (portrait && screen.x < least_short_side) return {least_short_side, screen.y / screen.x * least_short_side};
@@ -33,7 +39,8 @@ void display_metrics::update_display_size(vec2 window_size, int cameras, bool al
     height = sized.y;
     ratio = width / height;
     s = std::min(width, height) / design_height;
-    frame_surface = always_use_surface || shaped != window_size;
+    frame_surface =
+        always_use_surface || (fits_two_views(window_size, cameras) ? frame_surface : shaped != window_size);
     in_window = fit_screen(sized, window_size);
 }
 

@@ -36,7 +36,9 @@ void render_state::set_viewing_player(vec3 feet, double floor) {
 }
 
 void render_state::set_fog_preset(fog_preset preset) {
-    if (cur_proj && !now.fog_set) adopt({fog_for(preset), now.mode, now.alpha_allowed});
+    // The shaders keep the fog that they were set up with; plain fog is simply switched to each one asked for.
+    if (fog_shader_available(machine) && (!cur_proj || now.fog_set)) return;
+    adopt({fog_for(preset), now.mode, now.alpha_allowed});
 }
 
 void render_state::set_fog_off() {

@@ -59,7 +59,7 @@ public:
     /// Whose shadow the shaders lay on the ground.
     void set_viewing_player(vec3 feet, double floor);
 
-    /// A preset takes effect only from the off state, and only under a camera.
+    /// With the shaders, a preset takes effect only from the off state, and only under a camera.
     void set_fog_preset(fog_preset preset);
     void set_fog_off();
     /// Switches on the fog of the level's look.

@@ -1,6 +1,7 @@
 #include "core/room_change.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fobby {
 namespace {
@@ -28,13 +29,14 @@ void room_fade::begin(room_id target) {
     trans_time = std::max(time / game.frame_state.lag, fewest_frames);
     next_room = target;
     set_timer(faded_out, trans_time);
-    cancel_timer(held);
 }
 
+/// A second request during the black hold does not hold up the switch: the fade that it restarted ends in another
+/// hold, after which there is nothing left to switch to.
 void room_fade::timer_fired(int timer) {
     transition_alpha = 1;
     if (timer == faded_out) set_timer(held, fewest_frames);
-    if (timer == held) game.switch_room(next_room);
+    if (timer == held && next_room) game.switch_room(*std::exchange(next_room, std::nullopt));
 }
 
 void room_fade::step() {

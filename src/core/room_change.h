@@ -2,6 +2,8 @@
 
 #include "core/game.h"
 
+#include <optional>
+
 namespace fobby {
 
 /// Pauses, fades to black, switches and fades back in. Asking again before the switch replaces the target.
@@ -28,8 +30,8 @@ private:
 
     void fade_in();
 
-    room_id next_room = room_id::company_logo;
-    double trans_time = 1; // frames that a fade takes
+    std::optional<room_id> next_room; // none once it has switched
+    double trans_time = 1;            // frames that a fade takes
     double transition_alpha = 0;
 };
 

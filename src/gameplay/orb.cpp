@@ -93,6 +93,8 @@ void orb::choose_sweep() {
 }
 
 void orb::step() {
+    // One already on its way to a player flies on out of sight: left on its last heading it would sail past them and
+    // away for good, and the level could not be finished.
     if (!visible && !my_player) return;
     if (!game.pause_state.pause_for_dialog || !ambient_frozen(game)) direction += 1;
     if (my_player) fly_to(*my_player);

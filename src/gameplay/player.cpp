@@ -51,7 +51,7 @@ void player::timer_fired(int timer) {
     switch (timer) {
     case start_sweeping: can_deactivate = number == 1; break;
     case allow_jump_sound: can_play_jump_sound = true; break;
-    case fanfare: game.mixer.play_effect(sound::snd_level_finish); break;
+    case fanfare: game.mixer.play(sound::snd_level_finish); break;
     case blink:
         if (blink_direction == 0 && !jumping) blink_direction = 1;
         set_timer(blink, frames_to_next_blink(game.random) / game.frame_state.lag);
@@ -83,7 +83,7 @@ void player::after_step() {
 }
 
 void player::celebrate() {
-    set_timer(fanfare, fanfare_delay);
+    if (game.preferences.effects_vol > 0) set_timer(fanfare, fanfare_delay);
 }
 
 void player::forget_last_frame() {

@@ -47,7 +47,8 @@ void projection::avoid_wall(const body& barrier) {
 }
 
 void projection::avoid_block(const body& block, double bottom, double top) {
-    if (top <= my_player->z + player::body_height) return;
+    // Nearer than the least it cannot come, and trying would only take the anchor off its player.
+    if (cam_distance <= least_distance || top <= my_player->z + player::body_height) return;
     if (block.plan_rectangle().grown(cam_distance + block_margin).contains(eye())) camera_hit_block(block, bottom, top);
 }
 

@@ -81,6 +81,21 @@ TEST(game_controller, a_room_change_fades_holds_and_brings_the_announced_look_th
     EXPECT_EQ(play.host.frame_cap, 30);
 }
 
+TEST(game_controller, a_room_change_asked_for_in_the_black_switches_on_time_and_once) {
+    scripted_game play({.fps = 30}, last_used("MaxFPS=30\n"));
+    game& game = play.game;
+    play.enter(room_id::about, 4);
+    change_room(game, room_id::main_menu);
+    play.run(5);
+    change_room(game, room_id::stats);
+
+    EXPECT_EQ(frames_until(play, [&] { return game.current_room == room_id::stats; }), 2);
+    const handle<button> built = *game.room.first<button>();
+    EXPECT_EQ(frames_until(play, [&] { return !game.pause_state.pause; }),
+              8); // the rest of the fade, another hold, the fade in
+    EXPECT_TRUE(built);
+}
+
 TEST(game_controller, a_screen_follows_the_touch_screen_even_if_that_comes_as_it_fades_in) {
     constexpr std::string_view customize = "Customize Touch#Controls";
     menu_player play({.platform = {.code = platform_code::android}});

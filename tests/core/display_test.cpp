@@ -11,11 +11,14 @@ TEST(display_metrics, the_screen_follows_the_window_within_bounds) {
         int cameras;
         vec2 screen;
         bool surface;
+        bool surface_before = false;
     };
     for (const row& each : std::initializer_list<row>{
              {{1024, 768}, 1, {1024, 768}, false},
              {{1200, 1000}, 1, {1200, 900.23}, true},
              {{2560, 1080}, 2, {2560, 1080}, false},
+             {{2560, 1080}, 2, {2560, 1080}, true, true},
+             {{1024, 768}, 1, {1024, 768}, false, true},
              {{2000, 500}, 2, {1500, 500}, true},
              {{2000, 500}, 1, {950, 500}, true},
              {{640, 400}, 1, {768, 480}, false},
@@ -23,6 +26,7 @@ TEST(display_metrics, the_screen_follows_the_window_within_bounds) {
              {{600, 800}, 1, {600, 450.11}, true},
          }) {
         display_metrics display;
+        display.frame_surface = each.surface_before;
         display.update_display_size(each.window, each.cameras, false);
         display.update_display_size({800, 0}, 1, false);
         EXPECT_NEAR(point_distance(display.size(), each.screen), 0, 0.01) << each.window.x << " x " << each.window.y;
@@ -50,6 +54,18 @@ TEST(render_state, fog_needs_a_camera_changes_only_from_off_and_comes_back_after
         EXPECT_EQ(host.blind.last_params.fog_start, 110);
     }
     EXPECT_EQ(host.blind.last_params.fog_start, 300);
+}
+
+TEST(render_state, plain_fog_takes_every_preset_asked_for) {
+    scripted_host host({.platform = {.code = platform_code::macos, .version = system_version(10, 6, 8)}});
+    game game(host);
+    render_state& render = game.render_state;
+    game.level_look.set(look::winter_day);
+    render.fog_setup();
+    EXPECT_EQ(host.blind.last_shader, shader::fixed_function);
+    EXPECT_EQ(host.blind.last_params.fog_start, 300);
+    render.set_fog_preset(fog_preset::winter_day_glitter);
+    EXPECT_EQ(host.blind.last_params.fog_start, 110);
 }
 
 TEST(render_state, summer_fog_depends_on_the_room_and_the_machine) {

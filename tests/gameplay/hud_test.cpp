@@ -50,6 +50,16 @@ TEST(hud, ends_a_level_with_a_banner_and_then_its_records) {
     }
 }
 
+TEST(hud, ends_a_level_without_a_sound_at_effects_volume_0) {
+    playground play;
+    play.game.mixer.set_effects_volume(0);
+    take_last_orb(play);
+    play.run(20);
+    for (const sound effect : {sound::snd_orb, sound::snd_orb_2, sound::snd_level_finish}) {
+        EXPECT_EQ(play.times_played(effect), 0) << sound_path(effect);
+    }
+}
+
 TEST(hud, closes_a_pause_menu_under_which_the_last_orb_arrives) {
     playground play;
     play.hero().move_to({1081, 1100});

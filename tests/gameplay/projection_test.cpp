@@ -66,6 +66,14 @@ TEST(projection, comes_in_front_of_whatever_would_hide_the_player) {
     }
 }
 
+TEST(projection, measures_from_its_player_once_a_wall_has_pulled_it_all_the_way_in) {
+    playground play({.things = "wall = [{ x = 376, y = 380, y_scale = 3 }]\n"
+                               "platform = [{ x = 350, y = 380, y_scale = 3, z2 = 100 }]"});
+    play.run(3);
+    ASSERT_EQ(play.camera().cam_distance, 20);
+    EXPECT_EQ(play.camera().anchor, play.hero().position());
+}
+
 TEST(projection, backs_out_gently) {
     playground play({.things = "wall = [{ x = 300, y = 380, y_scale = 3 }]"});
     play.run(3);
