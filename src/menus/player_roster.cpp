@@ -9,7 +9,7 @@ namespace {
 
 constexpr int lines_per_player = 4;
 constexpr double line_spacing = text_style().line_spacing;
-constexpr double heading_lift = 3; // above its line; for the first player in screen pixels, at every scale
+constexpr double heading_lift = 3; // above the top of its line
 
 constexpr vec2 control_size{24, 24};
 constexpr double control_middle = 20; // below the top of its line
@@ -46,8 +46,7 @@ void player_roster::draw_player(int number, int first_line) const {
     const control on_pad{game.input_state.gp_sprite, number == 1 ? face_3 : face_4};
     const control on_keyboard{picture::spr_keyboard, q_key};
     const phrase& heading = device == no_device ? str_player_not_ready : str_player_ready;
-    const double lift = number == 1 ? heading_lift / game.display_metrics.s : heading_lift;
-    draw_line(first_line, game.texts(heading, number), fnt_medium_bold, lift);
+    draw_line(first_line, game.texts(heading, number), fnt_medium_bold, heading_lift);
     if (device == no_device) {
         draw_prompt(first_line + 1, str_play_with_gp, on_pad);
         if (number == 1) draw_prompt(first_line + 2, str_play_with_kb, on_keyboard);
