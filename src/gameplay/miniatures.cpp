@@ -6,7 +6,6 @@ namespace {
 using enum mesh_id;
 using parts = std::vector<miniature_part>;
 
-constexpr draw_options ghostly{.alpha = 0.5};
 constexpr draw_options ghostly_violet{.tint = rgb(0x9c3bd9), .alpha = 0.5};
 
 miniature tilted(parts made_of) {
@@ -35,7 +34,7 @@ parts ice_cube() {
 }
 
 parts sphere() {
-    return {{mod_teleporter_effect, sized(0.25), ghostly}, {mod_teleporter, sized(0.25), ghostly_violet}};
+    return {{mod_teleporter_effect, sized(0.25)}, {mod_teleporter, sized(0.25), ghostly_violet}};
 }
 
 parts glowing_fly() {

@@ -17,7 +17,7 @@ level_floor::level_floor(fobby::game& game, floor_kind season) : game_object(gam
     const double side = turned_side(game.room.size);
     const bool largest = side >= largest_for_floor_1500;
     const double scale = side / (largest ? 2500 : 1500);
-    ground = largest ? mesh_id::mod_floor_2500 : mesh_id::mod_floor_1500;
+    ground = day_ground = largest ? mesh_id::mod_floor_2500 : mesh_id::mod_floor_1500;
     my_matrix = transform().scale(scale, scale, 1).turn_z(45).move({game.room.size / 2.0, 0});
 }
 
@@ -34,8 +34,10 @@ void level_floor::step() {
 }
 
 void level_floor::build_meshes() {
-    std::vector<mesh_id> wanted = season_meshes(game, season);
+    std::vector<mesh_id> wanted = season_meshes(game, season, hidden_item);
     wanted.push_back(ground);
+    // A grass level has its day floor ready whatever its look; a snow level builds only the floor it lies on.
+    if (season == floor_kind::grass) wanted.push_back(day_ground);
     if (hidden_item != model_id::none) std::ranges::copy(miniature_meshes(hidden_item), std::back_inserter(wanted));
     meshes.emplace(game, wanted);
 }

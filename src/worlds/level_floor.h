@@ -34,6 +34,7 @@ private:
     enum timer { first_reload, second_reload };
 
     floor_kind season;
+    mesh_id day_ground;
     model_id hidden_item = model_id::none; // remembered, since the model itself may be taken
     std::optional<mesh_set> meshes;
 };

@@ -28,6 +28,7 @@ using enum mesh_id;
 struct situation {
     const fobby::game& game;
     floor_kind season;
+    model_id hidden;
 };
 
 bool always(const situation& /*now*/) {
@@ -52,6 +53,21 @@ bool present(const situation& now) {
     return now.game.room.exists<Kind>();
 }
 
+template <model_id Model>
+bool hiding(const situation& now) {
+    return now.hidden == Model;
+}
+
+template <bool (*... Tests)(const situation&)>
+bool any(const situation& now) {
+    return (Tests(now) || ...);
+}
+
+template <bool (*... Tests)(const situation&)>
+bool all(const situation& now) {
+    return (Tests(now) && ...);
+}
+
 template <class Plant>
 bool bare(const situation& now) {
     return std::ranges::any_of(now.game.room.all<Plant>(), std::logical_not(), &Plant::snow);
@@ -72,18 +88,23 @@ struct mesh_need {
     std::initializer_list<mesh_id> meshes;
 };
 
+constexpr auto grass = on<floor_kind::grass>;
+constexpr auto snow = on<floor_kind::snow>;
+
+// A hidden model brings the whole family of meshes that it is one of, even those that it never draws itself.
 const mesh_need needs[] = {
-    {always, {mod_fobby, mod_fobby_blink_1, mod_fobby_blink_2, mod_shadow}},
-    {two_play, {mod_fubbly, mod_fubbly_blink_1, mod_fubbly_blink_2}},
+    {always, {mod_fobby, mod_fobby_blink_1, mod_fobby_blink_2, mod_shadow, mod_rock}},
+    {any<two_play, hiding<model_id::fubbly>>, {mod_fubbly, mod_fubbly_blink_1, mod_fubbly_blink_2}},
     {always, {mod_orb, mod_orb_2, mod_orb_3, mod_orb_outline, mod_stop_watch_shaded, mod_stop_watch_outline}},
 
-    {on<floor_kind::grass>,
+    {grass,
      {mod_platform_top, mod_platform_top_dirt, mod_platform_bottom, mod_platform_side_left, mod_platform_side_right,
-      mod_platform_side_north, mod_platform_side_south, mod_tree_wall}},
-    {on<floor_kind::snow>,
+      mod_platform_side_north, mod_platform_side_south, mod_grass_wall, mod_tree_wall, mod_floor_1000, mod_tall_grass,
+      mod_mushroom}},
+    {snow,
      {mod_platform_top_snow, mod_platform_bottom_snow, mod_platform_left_snow, mod_platform_right_snow,
       mod_platform_side_north_snow, mod_platform_side_south_snow, mod_snow_wall, mod_snow_wall_big, mod_snow_track}},
-    {present<grass_wall>, {mod_grass_wall}},
+    {all<snow, present<grass_wall>>, {mod_grass_wall}},
     {present<ice>, {mod_ice, mod_ice_west, mod_ice_east, mod_ice_north, mod_ice_south}},
     {present<big_tree>,
      {mod_tree_bottom, mod_tree_trunk, mod_tree_stump, mod_tree_bottom_gray, mod_tree_trunk_gray, mod_tree_stump_gray}},
@@ -93,16 +114,15 @@ const mesh_need needs[] = {
     {present<pushable_block>, {mod_pushable_block}},
     {present<crumbling_rock>, {mod_crumbling_rock, mod_rock_chunk}},
     {present<teleporter>, {mod_teleporter, mod_teleporter_effect}},
-    {present<leaf_parachute>, {mod_leaf_floating, mod_leaf_parachute}},
-    {present<flower>, {mod_flower_stem, mod_leaf}},
-    {present<bouncy_flower>, {mod_red_flower, mod_red_flower_transparent}},
-    {present<daisy>, {mod_daisy, mod_daisy_transparent}},
+    {any<present<leaf_parachute>, hiding<model_id::leaf_floating>>, {mod_leaf_floating, mod_leaf_parachute}},
+    {any<present<flower>, hiding<model_id::daisy>, hiding<model_id::red_flower>>, {mod_flower_stem, mod_leaf}},
+    {any<present<bouncy_flower>, hiding<model_id::red_flower>>, {mod_red_flower, mod_red_flower_transparent}},
+    {any<present<daisy>, hiding<model_id::daisy>>, {mod_daisy, mod_daisy_transparent}},
 
-    {present<small_rock>, {mod_rock}},
-    {bare<mushroom>, {mod_mushroom}},
-    {snowy<mushroom>, {mod_mushroom_snow}},
-    {bare<tall_grass>, {mod_tall_grass}},
-    {snowy<tall_grass>, {mod_tall_grass_snow}},
+    {all<snow, bare<mushroom>>, {mod_mushroom}},
+    {all<snow, snowy<mushroom>>, {mod_mushroom_snow}},
+    {all<snow, bare<tall_grass>>, {mod_tall_grass}},
+    {all<snow, snowy<tall_grass>>, {mod_tall_grass_snow}},
     {present<blue_flower>, {mod_blue_flower}},
     {present<fallen_leaf>, {mod_fallen_leaf}},
     {present<dirt>, {mod_dirt, mod_dirt_round}},
@@ -110,26 +130,27 @@ const mesh_need needs[] = {
     {present<crystal>, {mod_crystal}},
     {present<black_branch>, {mod_black_branch}},
     {present<tree_branch>, {mod_tree_branch}},
-    {present<big_leaf_plant>, {mod_big_leaf_plant}},
-    {present<bush>, {mod_bush}},
+    {all<grass, present<big_leaf_plant>>, {mod_big_leaf_plant}},
+    {all<grass, present<bush>>, {mod_bush}},
     {present<pine_tree_snow>, {mod_pine_tree_snow}},
     {present<big_rock>, {mod_big_rock}},
-    {present<blue_berry>, {mod_blue_berry}},
-    {present<vine>, {mod_vine_1, mod_vine_2, mod_vine_3}},
-    {present<butterfly>, {mod_butterfly, mod_butterfly_wing_left, mod_butterfly_wing_right}},
-    {present<fire_fly>, {mod_fire_fly_1, mod_fire_fly_2, mod_fire_fly_butt, mod_fire_fly_glow}},
+    {all<grass, present<blue_berry>>, {mod_blue_berry}},
+    {all<grass, present<vine>>, {mod_vine_1, mod_vine_2, mod_vine_3}},
+    {all<grass, present<butterfly>>, {mod_butterfly, mod_butterfly_wing_left, mod_butterfly_wing_right}},
+    {all<grass, any<present<fire_fly>, hiding<model_id::fire_fly>>>,
+     {mod_fire_fly_1, mod_fire_fly_2, mod_fire_fly_butt, mod_fire_fly_glow}},
 
-    {raining, {mod_rain_drop, mod_rain_drop_splat, mod_rain_puddle}},
+    {all<grass, raining>, {mod_rain_drop, mod_rain_drop_splat, mod_rain_puddle}},
     {falling<particle_kind::snow_flake>, {mod_snow_flake}},
     {falling<particle_kind::fallen_leaf>, {mod_fallen_leaf}},
 };
 
 } // namespace
 
-std::vector<mesh_id> season_meshes(const game& game, floor_kind season) {
+std::vector<mesh_id> season_meshes(const game& game, floor_kind season, model_id hidden) {
     std::vector<mesh_id> wanted;
     for (const mesh_need& need : needs) {
-        if (need.holds({game, season})) wanted.insert(wanted.end(), need.meshes);
+        if (need.holds({game, season, hidden})) wanted.insert(wanted.end(), need.meshes);
     }
     return wanted;
 }

@@ -32,4 +32,20 @@ TEST(terrain_meshes, the_panels_of_a_snowy_platform_close_round_it) {
     EXPECT_GT(enclosed_volume(block), 16 * 16 * 16);
 }
 
+/// A wall is drawn big or small by its stretch alone, and must not change its shading when it crosses over.
+TEST(terrain_meshes, the_big_snow_wall_is_the_small_one_with_its_foot_spread) {
+    const mesh_data small = build_mesh(mod_snow_wall);
+    const mesh_data big = build_mesh(mod_snow_wall_big);
+    ASSERT_EQ(big.vertices.size(), small.vertices.size());
+    int kept = 0;
+    for (std::size_t i = 0; i < small.vertices.size(); ++i) {
+        const vertex& was = small.vertices[i];
+        const vertex& is = big.vertices[i];
+        EXPECT_EQ(is.tint, was.tint) << i;
+        EXPECT_EQ(is.position.z, was.position.z) << i;
+        kept += is.position == was.position;
+    }
+    EXPECT_EQ(kept, 27);
+}
+
 } // namespace fobby

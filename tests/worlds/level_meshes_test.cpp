@@ -1,5 +1,6 @@
 #include "gameplay/hidden_model.h"
 #include "gameplay/playground.h"
+#include "meshes/catalogue.h"
 #include "worlds/level_file.h"
 #include "worlds/snow_fall.h"
 
@@ -52,6 +53,41 @@ TEST(level_meshes, each_hidden_model_is_drawn_in_its_own_level) {
         SCOPED_TRACE(index + 1);
         playground play({.things = "hidden_model = [{ x = 500, y = 400 }]", .level = index + 1});
         expect_all_built_and_all_freed(play);
+    }
+}
+
+TEST(level_meshes, a_level_builds_what_its_season_and_its_hidden_model_call_for) {
+    using enum mesh_id;
+    const std::string hidden = "hidden_model = [{ x = 500, y = 400 }]";
+    const struct {
+        int level;
+        std::string things;
+        mesh_id mesh;
+        bool built;
+    } cases[] = {
+        // A grass level has its tufts, mushrooms, wall panels, night floor and stones ready, wanted or not.
+        {1, "", mod_tall_grass, true},
+        {1, "", mod_mushroom, true},
+        {1, "", mod_grass_wall, true},
+        {1, "", mod_floor_1000, true},
+        {21, "", mod_floor_1500, true}, // a summer night lies on the small floor, yet the day's is made
+        {14, "", mod_tall_grass, false},
+        {14, "", mod_mushroom, false},
+        {14, "", mod_grass_wall, false},
+        {14, "", mod_rock, true},
+        // A hidden model brings its whole family.
+        {33, hidden, mod_fubbly_blink_2, true},
+        {1, hidden, mod_daisy_transparent, true},
+        {1, hidden, mod_leaf, true},
+        {13, hidden, mod_red_flower_transparent, true},
+        {5, hidden, mod_fire_fly_glow, true},
+        {32, hidden, mod_leaf_parachute, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(mesh_name(each.mesh)) + " in level " + std::to_string(each.level));
+        playground play({.things = each.things, .level = each.level});
+        ASSERT_EQ(play.host.failure(), "");
+        EXPECT_EQ(static_cast<bool>(play.game.mesh_handles[each.mesh]), each.built);
     }
 }
 

@@ -54,7 +54,8 @@ void teleporter::step() {
 void teleporter::draw_sphere() const {
     const transform sparks = transform().turn(rotation.x, rotation.y, rotation.z).move(centre());
     const transform shell = transform().turn(spin, spin, spin).move(centre());
-    game.render_state.mesh_draw(mesh_id::mod_teleporter_effect, sparks, {.alpha = opacity});
+    // The sparks are as faint as their own white says; only the shell takes the half opacity.
+    game.render_state.mesh_draw(mesh_id::mod_teleporter_effect, sparks);
     game.render_state.mesh_draw(mesh_id::mod_teleporter, shell, {.tint = bgr(teleport_id), .alpha = opacity});
 }
 

@@ -5,6 +5,8 @@
 #include "gameplay/solids/ice.h"
 #include "gameplay/solids/platform.h"
 
+#include <ranges>
+
 namespace fobby {
 namespace {
 
@@ -39,9 +41,12 @@ void stick::update_matrix() {
     my_matrix = transform().turn_z(angle).move(x, y, z + radius * y_scale);
 }
 
-void stick::draw(const viewport& /*view*/) const {
+void stick::draw(const viewport& view) const {
+    if (!seen_in(view)) return;
     game.render_state.mesh_draw(mesh_id::mod_stick, transform().scale(x_scale, y_scale, y_scale).then(my_matrix));
-    for (const transform& stub : stubs) game.render_state.mesh_draw(mesh_id::mod_stick_stub, stub.then(my_matrix));
+    for (const transform& stub : std::views::reverse(stubs)) {
+        game.render_state.mesh_draw(mesh_id::mod_stick_stub, stub.then(my_matrix));
+    }
 }
 
 } // namespace fobby

@@ -9,6 +9,7 @@ constexpr int sides = 12;
 constexpr double radius = 8;
 constexpr double piece_height = 8;
 constexpr double first_azimuth = 330;
+constexpr double trunk_azimuth = 90;
 
 struct wood {
     /// Columns of bark take these by turns.
@@ -42,7 +43,7 @@ constexpr wood gray{
     .cut_rim = rgb(0xa79d78),
     .cut_heart = rgb(0x9c9167),
     .roots = {{9, -3},
-              {12, 1},
+              {12, -1},
               {8.5, 5.5},
               {9, 11},
               {0, 10},
@@ -55,8 +56,8 @@ constexpr wood gray{
               {7, -9}},
 };
 
-contour bark_ring(const wood& kind, double z) {
-    contour loop = ring(sides, radius, z, black, first_azimuth);
+contour bark_ring(const wood& kind, double z, double azimuth = first_azimuth) {
+    contour loop = ring(sides, radius, z, black, azimuth);
     for (int i = 0; i < sides; ++i) loop[i].tint = kind.bark[i % 2];
     return loop;
 }
@@ -67,9 +68,11 @@ mesh_data root_collar(const wood& kind) {
     return strip(closed(foot), closed(bark_ring(kind, piece_height)));
 }
 
-/// Alike at both ends, so that it can be stretched to any height.
+/// Alike at both ends, so that it can be stretched to any height. It goes round the other way from the collar, from
+/// the south, each column from its foot up.
 mesh_data trunk(const wood& kind) {
-    return strip(closed(bark_ring(kind, 0)), closed(bark_ring(kind, piece_height)));
+    const auto column_ring = [&](double z) { return reversed(closed(bark_ring(kind, z, trunk_azimuth))); };
+    return strip(column_ring(piece_height), column_ring(0));
 }
 
 mesh_data cut_top(const wood& kind) {

@@ -56,12 +56,24 @@ mesh_data petal(const petal_shape& shape) {
     return joined({face(crest), stitched(closed(outline), closed(crest), "_^__^__^_^_")});
 }
 
+/// The points of the heart at one height, from azimuth 0 to 45; a single one on the axis.
+contour arc(double radius, double z, colour tint) {
+    if (radius == 0) return points({{0, 0, z}}, tint);
+    return points({polar(0, radius, z), polar(45, radius, z)}, tint);
+}
+
+/// An eighth of the heart under the petals: the calyx below it and the golden dome above.
+mesh_data heart_sector() {
+    const mesh_data calyx = sheet(
+        {arc(0, -5, calyx_green), arc(shoulder_radius, -2.7071, calyx_green), arc(rim_radius, 0, calyx_rim_green)});
+    const mesh_data dome =
+        sheet({arc(rim_radius, 0, dark_gold), arc(shoulder_radius, 0.7071, gold), arc(0, 1, dark_gold)});
+    return joined({calyx, dome});
+}
+
 mesh_data flower_head(const petal_shape& shape, double alpha) {
-    const mesh_data calyx = lathe(
-        petal_count, {{0, -5, calyx_green}, {shoulder_radius, -2.7071, calyx_green}, {rim_radius, 0, calyx_rim_green}});
-    const mesh_data disc =
-        lathe(petal_count, {{rim_radius, 0, dark_gold}, {shoulder_radius, 0.7071, gold}, {0, 1, dark_gold}});
-    return with_alpha(joined({calyx, disc, repeated_around(petal(shape), petal_count)}), alpha);
+    return with_alpha(
+        joined({repeated_around(heart_sector(), petal_count), repeated_around(petal(shape), petal_count)}), alpha);
 }
 
 } // namespace

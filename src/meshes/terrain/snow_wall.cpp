@@ -10,6 +10,10 @@ constexpr colour light_grey = rgb(0xe2e7e7);
 constexpr colour snow_grey = rgb(0xd6e0df);
 constexpr colour snow_white = rgb(0xf3f5f5);
 
+// Both walls climb from their foot to their shoulder in the same steps, so that the big one is the small one with its
+// corners pushed out, and shades alike.
+constexpr std::string_view skirt = "^__^_^_^_^_^_^__";
+
 /// A mound on a square whose corners are `cut` off, and the north-east one by twice as much.
 mesh_data mound(double cut, double east_shoulder) {
     const double end = 16 - cut;
@@ -32,7 +36,7 @@ mesh_data mound(double cut, double east_shoulder) {
                                      {-8, -13, 14},
                                      {east_shoulder - 3.5, -12, 14}},
                                     snow_grey);
-    return joined({stitched(closed(base), closed(shoulder)), cap(shoulder, {{0, -1, 19}, snow_white})});
+    return joined({stitched(closed(base), closed(shoulder), skirt), cap(shoulder, {{0, -1, 19}, snow_white})});
 }
 
 } // namespace
