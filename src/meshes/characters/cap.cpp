@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace fobby {
 
@@ -60,11 +61,16 @@ constexpr spot_place spot_places[] = {
 };
 constexpr double spot_tilt = 10;
 
-/// The rows of the cap between two notches, from the gills round the rim up to the dome.
+/// The cap is listed in the order it was first modelled in: the sectors beside the notches, and this one, come first.
+constexpr int early_sector_azimuth = 243;
+
+/// The rows of the cap between two notches, from the gills round the rim up to the dome. The eaves are the foot of
+/// the dome, which at both ends stops short at the head of a notch.
 struct cap_rows {
     contour gills;
     contour rim_foot;
     contour rim_top;
+    contour eaves;
     contour dome;
 };
 
@@ -83,16 +89,19 @@ cap_rows rows_between(const notch& from, const notch& to, const cap_palette& pal
     rows.gills.front().position = from.foot;
     rows.gills[sectors - 1].position = to.fold_before;
     rows.gills.back().position = to.foot;
+    rows.eaves = rows.dome;
+    rows.eaves.front().position = from.head;
+    rows.eaves.back().position = to.head;
     return rows;
 }
 
-/// The slope from the rim to the dome ring, which at both ends stops short at the head of a notch.
-mesh_data shoulder(const cap_rows& rows, const notch& from, const notch& to) {
-    contour eaves = rows.dome;
-    eaves.front().position = from.head;
-    eaves.back().position = to.head;
-    return joined({sheet({rows.rim_top, eaves}), face({eaves.front(), eaves[1], rows.dome.front()}),
-                   face({eaves.back(), rows.dome.back(), eaves[eaves.size() - 2]})});
+/// The slice between rows' points `i` and `i + 1`, from the middle of the underside round the rim to the crown.
+mesh_data sector_at(const cap_rows& rows, int i, const cap_palette& palette) {
+    const auto slice = [i](const contour& row) { return contour(row.begin() + i, row.begin() + i + 2); };
+    const contour rim_foot = slice(rows.rim_foot);
+    const contour rim_top = slice(rows.rim_top);
+    return joined({sheet({{gill_centre}, slice(rows.gills), painted(rim_foot, gill_edge)}), sheet({rim_foot, rim_top}),
+                   sheet({rim_top, slice(rows.eaves)}), sheet({slice(rows.dome), {{crown, palette.crown}}})});
 }
 
 /// Faces toward falling azimuth.
@@ -101,13 +110,16 @@ mesh_data notch_wall(const notch& cut, const vertex& rim_foot, const vertex& rim
         {{cut.foot, cut_depth}, {rim_foot.position, cut_edge}, {rim_top.position, cut_edge}, {cut.head, cut_depth}});
 }
 
-mesh_data cap_between(const notch& from, const notch& to, const cap_palette& palette) {
-    const cap_rows rows = rows_between(from, to, palette);
-    return joined({sheet({{gill_centre}, rows.gills, painted(rows.rim_foot, gill_edge)}),
-                   sheet({rows.rim_foot, rows.rim_top}), shoulder(rows, from, to),
-                   sheet({rows.dome, {{crown, palette.crown}}}),
-                   notch_wall(from, rows.rim_foot.front(), rows.rim_top.front()),
+mesh_data notch_walls(const cap_rows& rows, const notch& from, const notch& to) {
+    return joined({notch_wall(from, rows.rim_foot.front(), rows.rim_top.front()),
                    inside_out(notch_wall(to, rows.rim_foot.back(), rows.rim_top.back()))});
+}
+
+/// The dome between the head of each notch and the dome ring beside it.
+mesh_data notch_heads(const cap_rows& rows) {
+    const contour& eaves = rows.eaves;
+    return joined({face({eaves.front(), eaves[1], rows.dome.front()}),
+                   face({eaves.back(), rows.dome.back(), eaves[eaves.size() - 2]})});
 }
 
 /// The corner of the spot's edge nearest to `where` takes the colour of its top, and is moved there.
@@ -136,10 +148,25 @@ mesh_data spot(const spot_place& place, const cap_palette& palette) {
 
 } // namespace
 
-mesh_data figure_cap(const cap_palette& palette) {
+cap_pieces figure_cap(const cap_palette& palette) {
     const notch back{171, 10, polar(172.4, 4.857, 7.132), polar(171.9, 5.303, 10.25), polar(153.4, 4.472, 7.25)};
     const notch front{315, 5, polar(315, 4.822, 7.132), polar(315, 4.822, 10.618), polar(-60.6, 4.589, 7.25)};
-    return joined({cap_between(front, back, palette), cap_between(back, front, palette)});
+    cap_pieces cap;
+    mesh_data walls;
+    mesh_data heads;
+    for (const auto& [from, to] : {std::pair{front, back}, std::pair{back, front}}) {
+        const cap_rows rows = rows_between(from, to, palette);
+        const int sectors = static_cast<int>(rows.dome.size()) - 1;
+        for (int i = 0; i < sectors; ++i) {
+            const bool is_early =
+                i == 0 || i == sectors - 1 || (from.azimuth + i * sector) % 360 == early_sector_azimuth;
+            append(is_early ? cap.early_sectors : cap.other_sectors, sector_at(rows, i, palette));
+        }
+        append(walls, notch_walls(rows, from, to));
+        append(heads, notch_heads(rows));
+    }
+    cap.notches = joined({walls, heads});
+    return cap;
 }
 
 mesh_data figure_spots(const cap_palette& palette) {
