@@ -52,26 +52,43 @@ mesh_data underside(const half_body& half) {
     return joined({sheet({bottom, sole}), toe, sheet({last_points(sole, 7), last_points(base, 7)})});
 }
 
-mesh_data flank(const half_body& half) {
-    return sheet({last_points(half.base, 6), last_points(half.neck, 6)});
-}
+/// The +y side of the body in the pieces that it is listed by.
+struct body_side {
+    /// The front below and beside the eye.
+    mesh_data cheek;
+    mesh_data temple;
+    /// The sector of the flank next to the temple.
+    mesh_data shoulder;
+    mesh_data back;
+    mesh_data underside;
+};
 
 /// The front is pressed flat on either side of its ridge, to carry an eye.
-mesh_data front(const half_body& half) {
+body_side side_of(const half_body& half) {
     const auto& [sole, base, neck] = half;
     const vertex chin{polar(0, 3.8, 1.75), middle_cream};
     const vertex cheek{polar(21.7, 3.38, 2.86), dark_cream};
     const mesh_data jaw = face({base[1], base[2], cheek, chin, base[0]});
     const mesh_data eye_bed = face({cheek, base[2], neck[1], neck[0], chin});
-    const mesh_data temple = face({base[2], base[3], neck[2], neck[1]});
-    return joined({jaw, eye_bed, temple});
+    return {.cheek = joined({jaw, eye_bed}),
+            .temple = face({base[2], base[3], neck[2], neck[1]}),
+            .shoulder = sheet({{base[3], base[4]}, {neck[2], neck[3]}}),
+            .back = sheet({last_points(base, 5), last_points(neck, 5)}),
+            .underside = underside(half)};
+}
+
+body_side mirrored(const body_side& side) {
+    const auto across = [](const mesh_data& piece) { return transformed(piece, transform().scale(1, -1, 1)); };
+    return {across(side.cheek), across(side.temple), across(side.shoulder), across(side.back), across(side.underside)};
 }
 
 } // namespace
 
-mesh_data figure_body() {
-    const half_body rows{sole_row(), base_row(), neck_row()};
-    return with_other_half(joined({underside(rows), flank(rows), front(rows)}));
+body_pieces figure_body() {
+    const body_side near = side_of({sole_row(), base_row(), neck_row()});
+    const body_side far = mirrored(near);
+    return {.near_side = joined({near.cheek, near.back, near.underside}),
+            .rest = joined({near.shoulder, far.shoulder, far.back, near.temple, far.cheek, far.temple, far.underside})};
 }
 
 } // namespace fobby

@@ -23,8 +23,15 @@ constexpr cap_palette orange_cap{.rim_foot = rgb(0xb16f14),
                                  .worn_spot_edge = rgb(0xf1d874),
                                  .spot = rgb(0xf1d874)};
 
+/// Open eyes are listed among the body and the cap, and blinking ones after them, so that every frame keeps the body
+/// and cap in one order.
 mesh_data character(const cap_palette& palette, eye_state eyes) {
-    return joined({figure_body(), figure_cap(palette), figure_eyes(eyes), figure_spots(palette)});
+    const body_pieces body = figure_body();
+    const cap_pieces cap = figure_cap(palette);
+    const bool is_open = eyes == eye_state::open;
+    const mesh_data eye_block = figure_eyes(eyes);
+    return joined({body.near_side, cap.early_sectors, is_open ? eye_block : mesh_data{}, cap.notches, body.rest,
+                   cap.other_sectors, is_open ? mesh_data{} : eye_block, figure_spots(palette)});
 }
 
 } // namespace

@@ -20,9 +20,24 @@ struct cap_palette {
     colour spot;
 };
 
-mesh_data figure_body();
+// The figure is listed in the order it was first modelled in, which takes the body and the cap in more than one go.
+
+struct body_pieces {
+    /// The +y side, but for where its cheek turns into the flank.
+    mesh_data near_side;
+    mesh_data rest;
+};
+
+struct cap_pieces {
+    /// The sectors on either side of each notch, and one more.
+    mesh_data early_sectors;
+    mesh_data notches;
+    mesh_data other_sectors;
+};
+
+body_pieces figure_body();
 mesh_data figure_eyes(eye_state state);
-mesh_data figure_cap(const cap_palette& palette);
+cap_pieces figure_cap(const cap_palette& palette);
 mesh_data figure_spots(const cap_palette& palette);
 
 } // namespace fobby

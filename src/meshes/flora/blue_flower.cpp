@@ -26,13 +26,18 @@ struct petal_shape {
     vec3 inner_after = polar(46.16, 2.793, 1.3);
 };
 
+/// A petal goes round from the heart: the inner corner before it, the outer one, the tip, the outer and the inner
+/// corner after it. Its middle is creased from the inner corner before to the outer corner after.
 mesh_data petal(const petal_shape& shape, const petal_blues& blues) {
-    const mesh_data cupped = sheet({
-        {{polar(0, 6.5502, 0.5), tip_blue}},
-        points({polar(-17.61, 4.68, 1.8), polar(20.99, 4.699, 1.8)}, blues.outer),
-        points({shape.inner_before, shape.inner_after}, blues.inner),
-        {{{0, 0, 0}, blues.heart}},
-    });
+    const contour corners = {
+        {{0, 0, 0}, blues.heart},
+        {shape.inner_before, blues.inner},
+        {polar(-17.61, 4.68, 1.8), blues.outer},
+        {polar(0, 6.5502, 0.5), tip_blue},
+        {polar(20.99, 4.699, 1.8), blues.outer},
+        {shape.inner_after, blues.inner},
+    };
+    const mesh_data cupped = faces(corners, {{0, 1, 5}, {1, 2, 4, 5}, {2, 3, 4}});
     return transformed(cupped, transform().turn_z(-shape.azimuth));
 }
 
