@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+
 namespace fobby {
 
 using enum mesh_id;
@@ -30,6 +35,35 @@ TEST(flora, woody_plants_are_open_only_at_their_feet) {
         EXPECT_EQ(open_edges(plant), edges) << mesh_name(id);
         EXPECT_GT(enclosed_volume(plant), 0) << mesh_name(id);
     }
+}
+
+/// Triangles whose mirror image across y = 0, colours included, is not also in the mesh.
+int triangles_without_a_mirror_image(const mesh_data& mesh) {
+    using corner = std::array<long, 6>;
+    const auto corner_at = [](const vertex& at, double y) {
+        const auto steps = [](double value) { return std::lround(value * 1024); };
+        return corner{steps(at.position.x), steps(y), steps(at.position.z), at.tint.red, at.tint.green, at.tint.blue};
+    };
+    const auto triangle_at = [&](std::size_t first, double y_sign) {
+        std::array<corner, 3> corners;
+        for (int i = 0; i < 3; ++i) {
+            const vertex& at = mesh.vertices[first + i];
+            corners[i] = corner_at(at, y_sign * at.position.y);
+        }
+        std::ranges::sort(corners);
+        return corners;
+    };
+    std::set<std::array<corner, 3>> triangles;
+    for (std::size_t first = 0; first < mesh.vertices.size(); first += 3) triangles.insert(triangle_at(first, 1));
+    int unmatched = 0;
+    for (std::size_t first = 0; first < mesh.vertices.size(); first += 3)
+        if (!triangles.contains(triangle_at(first, -1))) ++unmatched;
+    return unmatched;
+}
+
+TEST(flora, only_the_top_of_the_big_leaf_plant_stalk_breaks_its_mirror_symmetry) {
+    // The strip along the top of the stalk and midrib is cut the same way in every quad.
+    EXPECT_EQ(triangles_without_a_mirror_image(build_mesh(mod_big_leaf_plant)), 8);
 }
 
 TEST(flora, the_pieces_of_a_big_tree_meet_without_a_seam) {

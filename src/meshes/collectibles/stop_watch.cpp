@@ -2,7 +2,8 @@
 
 #include "meshes/collectibles/outline_shell.h"
 
-#include <array>
+#include <cmath>
+#include <functional>
 
 // The watch lies on its back with its buttons toward -y, which is up on the screen.
 
@@ -41,28 +42,57 @@ struct sleeve {
 constexpr sleeve sleeves[] = {{{8.3985, -32.5259, 0}, {13.1774, -48.5678, 0}, 283.7, 6.5254, 6.4462},
                               {{-8.8101, -33.3044, 0}, {-12.6968, -46.4263, 0}, 256.3, 5.3837, 5.3181}};
 
-mesh_data turned(const std::vector<lathe_ring>& profile) {
-    return lathe(sides, profile, first_corner);
+vertex on_edge(double azimuth, double z, colour tint) {
+    return {polar(azimuth, edge_radius, z), tint};
 }
 
-contour edge_ring(double z, const std::array<colour, sides>& tints) {
-    contour loop = ring(sides, edge_radius, z, white, first_corner);
-    for (int i = 0; i < sides; ++i) loop[i].tint = tints[i];
-    return loop;
+/// The corners of each twelfth of the watch, going round from `first` by `step` degrees.
+mesh_data round_the_watch(double first, double step, const std::function<mesh_data(double, double)>& twelfth) {
+    mesh_data whole;
+    for (int i = 0; i < sides; ++i) append(whole, twelfth(first + step * i, first + step * (i + 1)));
+    return whole;
 }
 
 mesh_data case_band() {
-    return turned({{edge_radius, -edge_z, yellow}, {case_radius, 0, dark_yellow}, {edge_radius, edge_z, yellow}});
-}
-
-mesh_data back() {
-    const contour rim = edge_ring(-edge_z, {light_grey, light_grey, light_grey, light_grey, light_grey, silver, silver,
-                                            silver, silver, silver, silver, silver});
-    return cap(reversed(rim), {{0, 0, -edge_z}, light_grey});
+    // Each twelfth begins with the first halves of its lower and upper quads.
+    return round_the_watch(285, 30, [](double a, double b) {
+        const vertex bulge_a{polar(a, case_radius), dark_yellow};
+        const vertex bulge_b{polar(b, case_radius), dark_yellow};
+        return faces({on_edge(a, -edge_z, yellow), on_edge(b, -edge_z, yellow), bulge_a, bulge_b,
+                      on_edge(a, edge_z, yellow), on_edge(b, edge_z, yellow)},
+                     {{0, 1, 3}, {2, 3, 5}, {3, 2, 0}, {5, 4, 2}});
+    });
 }
 
 mesh_data dial() {
-    return turned({{edge_radius, edge_z, dark_grey}, {edge_radius, dial_z, dark_grey}, {0, dial_z, dark_grey}});
+    return round_the_watch(225, -30, [](double a, double) {
+        return face({on_edge(a, dial_z, dark_grey), on_edge(a + 30, dial_z, dark_grey), {{0, 0, dial_z}, dark_grey}});
+    });
+}
+
+double within_a_turn(double azimuth) {
+    return std::fmod(azimuth + 360, 360);
+}
+
+/// The half of the back toward the buttons, the top of the icon, catches the light.
+colour back_tint(double azimuth) {
+    return within_a_turn(azimuth) > 150 ? silver : light_grey;
+}
+
+mesh_data back() {
+    return round_the_watch(255, -30, [](double a, double b) {
+        return face(
+            {on_edge(a, -edge_z, back_tint(a)), on_edge(b, -edge_z, back_tint(b)), {{0, 0, -edge_z}, light_grey}});
+    });
+}
+
+/// The side of the recess that the dial sits in.
+mesh_data bezel() {
+    return round_the_watch(315, 30, [](double a, double b) {
+        return faces({on_edge(a, dial_z, dark_grey), on_edge(a, edge_z, dark_grey), on_edge(b, dial_z, dark_grey),
+                      on_edge(b, edge_z, dark_grey)},
+                     {{0, 1, 2}, {1, 3, 2}});
+    });
 }
 
 mesh_data hand(double azimuth, double half_width) {
@@ -72,32 +102,75 @@ mesh_data hand(double azimuth, double half_width) {
     return transformed(blade, transform().turn_z(-azimuth).move(0, 0, hands_z));
 }
 
+/// A highlight toward the top left of the icon and a shade toward the bottom right.
+colour glass_tint(double azimuth) {
+    const double turned = within_a_turn(azimuth);
+    if (turned > 210 && turned < 270) return pale_cyan;
+    if (turned < 120) return dark_cyan;
+    return cyan;
+}
+
 mesh_data glass() {
-    const contour rim = edge_ring(
-        edge_z, {dark_cyan, dark_cyan, dark_cyan, dark_cyan, cyan, cyan, cyan, pale_cyan, pale_cyan, cyan, cyan, cyan});
-    return with_alpha(cap(rim, {{0, 0, glass_z}, cyan}), glass_alpha);
+    const mesh_data dome = round_the_watch(225, -30, [](double a, double) {
+        return face(
+            {on_edge(a, edge_z, glass_tint(a)), on_edge(a + 30, edge_z, glass_tint(a + 30)), {{0, 0, glass_z}, cyan}});
+    });
+    return with_alpha(dome, glass_alpha);
+}
+
+/// A point of a button that points along +x: `along` it, and `out` from its axis at `angle` from +y toward +z.
+vertex on_button(double along, double out, double angle, colour tint) {
+    return {{along, out * cos_degrees(angle), out * sin_degrees(angle)}, tint};
+}
+
+/// A side of a button's prism between two of its edges, from the top corner down.
+mesh_data button_side(const vertex& outer_1, const vertex& outer_2, const vertex& inner_2, const vertex& inner_1) {
+    return faces({outer_1, outer_2, inner_2, inner_1}, {{0, 1, 2}, {2, 3, 0}});
+}
+
+mesh_data stem() {
+    constexpr double inner = 33.75;
+    constexpr double outer = 38.25;
+    constexpr double radius = 2.25;
+    mesh_data tube;
+    for (double top = 90; top > -270; top -= 72)
+        append(tube,
+               button_side(on_button(outer, radius, top, light_grey), on_button(outer, radius, top - 72, light_grey),
+                           on_button(inner, radius, top - 72, silver), on_button(inner, radius, top, silver)));
+    return tube;
+}
+
+/// Knurled: its facets are dark and light by turns, each with its share of both ends.
+mesh_data knurled_cap() {
+    constexpr double inner = 38.25;
+    constexpr double outer = 47.25;
+    constexpr double radius = 4.5;
+    mesh_data cap;
+    for (int facet = 0; facet < 8; ++facet) {
+        const double top = 90 - 45 * facet;
+        const double bottom = top - 45;
+        const colour tint = facet % 2 == 0 ? dark_grey : silver;
+        append(cap, button_side(on_button(outer, radius, top, tint), on_button(outer, radius, bottom, tint),
+                                on_button(inner, radius, bottom, tint), on_button(inner, radius, top, tint)));
+        append(cap, face({on_button(outer, radius, top, silver),
+                          {{outer, 0, 0}, light_grey},
+                          on_button(outer, radius, bottom, silver)}));
+        append(cap, face({on_button(inner, radius, bottom, silver),
+                          {{inner, 0, 0}, light_grey},
+                          on_button(inner, radius, top, silver)}));
+    }
+    return cap;
+}
+
+/// Scaled about the point where it leaves the case.
+mesh_data button(double azimuth, double size) {
+    const transform fitted_on = transform().move(-case_radius, 0, 0).scale(size).move(case_radius, 0, 0);
+    return transformed(joined({stem(), knurled_cap()}), fitted_on.turn_z(-azimuth));
 }
 
 /// Lays a shape that stands along z on its side, pointing toward `azimuth`, with its +x side on top.
 transform pointing(double azimuth) {
     return transform().turn_y(90).turn_z(180 - azimuth);
-}
-
-/// Knurled: its facets are light and dark by turns.
-mesh_data button_head(double foot, double top) {
-    constexpr int facets = 8;
-    const contour lower = ring(facets, 4.5, foot, silver);
-    const contour upper = transformed(lower, transform().move(0, 0, top - foot));
-    const mesh_data light_facet = face({lower[0], lower[1], upper[1], upper[0]});
-    const mesh_data dark_facet = painted(face({lower[1], lower[2], upper[2], upper[1]}), dark_grey);
-    return joined({repeated_around(joined({light_facet, dark_facet}), facets / 2),
-                   cap(upper, {{0, 0, top}, light_grey}), cap(reversed(lower), {{0, 0, foot}, light_grey})});
-}
-
-mesh_data button(double azimuth, double size) {
-    const mesh_data stem = lathe(5, {{2.25, -2.25, silver}, {2.25, 2.25, light_grey}});
-    return transformed(joined({stem, button_head(2.25, 11.25)}),
-                       transform().scale(size).move(0, 0, case_radius).then(pointing(azimuth)));
 }
 
 mesh_data sleeve_tube(const sleeve& tube) {
@@ -111,8 +184,8 @@ mesh_data sleeve_tube(const sleeve& tube) {
 
 mesh_data build_mod_stop_watch_shaded() {
     // The glass is see-through, so it comes after everything that lies under it.
-    return joined(
-        {case_band(), dial(), back(), hand(150, 3.182), hand(15, 1.591), glass(), button(285, 1), button(255, 0.75)});
+    return joined({case_band(), dial(), back(), bezel(), hand(150, 3.182), hand(15, 1.591), glass(), button(285, 1),
+                   button(255, 0.75)});
 }
 
 mesh_data build_mod_stop_watch_outline() {

@@ -1,7 +1,13 @@
 #include "meshes/creatures/creatures.h"
 #include "meshes/shapes.h"
 
-// One leaf in two poses: as it floats, and bent into a canopy. It is described by its -y half, from stem to tip.
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+
+// One leaf in two poses: as it floats, and bent into a canopy. It is described by its -y half, from stem to tip, and
+// the canopy is the floating leaf with its widest cut taken three times over the top of the arch.
 
 namespace fobby {
 
@@ -15,7 +21,7 @@ constexpr colour mid_brown = rgb(0x655738);
 constexpr colour dark_brown = rgb(0x52472e);
 constexpr colour darkest_brown = rgb(0x443c26);
 
-/// A cut across the blade.
+/// A cut across the blade, or the stem's end.
 struct station {
     vec3 upper; // on the midrib
     vec3 lower;
@@ -33,44 +39,113 @@ station ridge(double x, double z, double half_width, double facing = 0, double s
     return {lower + size * vec3(sin_degrees(facing), 0, cos_degrees(facing)), lower, {x, -size * half_width, z}};
 }
 
+/// The cuts from the base to the tip. The widest is taken three times: where the blade comes to it, at the crown of
+/// the canopy, and where the blade leaves it; a floating leaf has them all in one place.
 struct blade {
-    std::vector<station> stations; // after the base
+    std::array<station, 6> stations; // the base, the middle, the widest in, the crown, the widest out, the narrowing
     vec3 last_rim;
     vec3 tip;
 };
 
-mesh_data surface(const blade& shape, vec3 station::*side, colour tint) {
-    contour midrib{{base.*side, midrib_olive}};
-    contour rim{{base.rim, tint}};
-    for (const station& cut : shape.stations) {
-        midrib.push_back({cut.*side, midrib_olive});
-        rim.push_back({cut.rim, tint});
-    }
-    return joined({
-        face({midrib.front(), {base_corner, tint}, rim.front()}),
-        sheet({rim, midrib}),
-        face({midrib.back(), rim.back(), {shape.last_rim, tint}, {shape.tip, tint}}),
-    });
+/// The points of the -y half, on the midrib (upper and lower), on the rim, and at the stem's end (top, side, bottom).
+enum spot { u1, u2, u3a, uc, u3b, u4, l1, l2, l3a, lc, l3b, l4, r0, r1, r2, r3a, rc, r3b, r4, r5, tip, e0, e1, e2 };
+
+struct triangle {
+    std::array<spot, 3> corners;
+    bool on_stem = false;
+};
+
+/// The -y half's upper surface, the middle of the blade first, then its base and the stem, then out to the tip.
+constexpr triangle upper_half[] = {
+    {{r2, r3a, u3a}},     {{u3a, u2, r2}},  {{r1, r2, u2}},  {{u2, u1, r1}}, {{u1, r0, r1}},  {{u1, e0, e1}, true},
+    {{e1, r0, u1}, true}, {{u3b, r3b, r4}}, {{r4, u4, u3b}}, {{u4, r4, r5}}, {{r5, tip, u4}},
+};
+
+/// The canopy's lengthened middle on the -y half: from the widest cut to the crown, and from the crown on.
+constexpr triangle to_the_crown[] = {{{r3a, rc, uc}}, {{uc, u3a, r3a}}, {{lc, rc, r3a}}, {{r3a, l3a, lc}}};
+constexpr triangle from_the_crown[] = {{{rc, r3b, uc}}, {{u3b, uc, r3b}}, {{rc, lc, r3b}}, {{l3b, r3b, lc}}};
+
+bool on_upper_midrib(spot at) {
+    return at <= u4;
 }
 
-mesh_data stem_side(vec3 station::*side, colour at_blade) {
-    return face(
-        {{base.*side, at_blade}, {stem_end.*side, dark_brown}, {stem_end.rim, dark_brown}, {base_corner, light_brown}});
+bool on_lower_midrib(spot at) {
+    return at >= l1 && at <= l4;
+}
+
+/// The same place on the lower surface, the triangle turned to face down.
+triangle underneath(triangle above) {
+    for (spot& at : above.corners) {
+        if (on_upper_midrib(at)) at = static_cast<spot>(at - u1 + l1);
+        if (at == e0) at = e2;
+    }
+    std::ranges::reverse(above.corners);
+    return above;
+}
+
+vec3 position(const blade& shape, spot at) {
+    if (on_upper_midrib(at)) return shape.stations[at - u1].upper;
+    if (on_lower_midrib(at)) return shape.stations[at - l1].lower;
+    if (at >= r1 && at <= r4) return shape.stations[at - r1].rim;
+    switch (at) {
+    case r0: return base_corner;
+    case r5: return shape.last_rim;
+    case tip: return shape.tip;
+    case e0: return stem_end.upper;
+    case e1: return stem_end.rim;
+    default: return stem_end.lower;
+    }
+}
+
+/// The blade shades from its olive midrib to the rim, the stem from light at the blade to dark at its end.
+colour tint(spot at, bool lower_surface, bool on_stem) {
+    const bool midrib = on_upper_midrib(at) || on_lower_midrib(at);
+    if (!on_stem) return midrib ? midrib_olive : lower_surface ? dark_green : light_green;
+    if (midrib) return lower_surface ? mid_brown : light_brown;
+    return at == r0 ? light_brown : dark_brown;
+}
+
+mesh_data half_surface(const blade& shape, std::span<const triangle> triangles) {
+    mesh_data half;
+    for (const auto& [corners, on_stem] : triangles) {
+        const bool lower_surface = std::ranges::any_of(corners, on_lower_midrib);
+        for (const spot at : corners) half.vertices.push_back({position(shape, at), tint(at, lower_surface, on_stem)});
+    }
+    return half;
+}
+
+/// The +y half of a piece: mirrored, with each triangle's first two corners swapped so that it still faces out.
+mesh_data other_half(mesh_data half) {
+    for (std::size_t i = 0; i + 2 < half.vertices.size(); i += 3) std::swap(half.vertices[i], half.vertices[i + 1]);
+    return {half.kind, transformed(std::move(half.vertices), transform().scale(1, -1, 1))};
+}
+
+mesh_data end_cap() {
+    const vec3 far_side = stem_end.rim * vec3(1, -1, 1);
+    return faces(points({stem_end.upper, far_side, stem_end.lower, stem_end.rim}, darkest_brown),
+                 {{0, 1, 2}, {0, 2, 3}});
 }
 
 mesh_data leaf(const blade& shape) {
-    return with_other_half(joined({
-        surface(shape, &station::upper, light_green),
-        stem_side(&station::upper, light_brown),
-        inside_out(joined({surface(shape, &station::lower, dark_green), stem_side(&station::lower, mid_brown)})),
-        face(points({stem_end.upper, stem_end.lower, stem_end.rim}, darkest_brown)),
-    }));
+    std::vector<triangle> lower_half;
+    for (const triangle& above : upper_half) lower_half.push_back(underneath(above));
+    const mesh_data upper = half_surface(shape, upper_half);
+    const mesh_data lower = half_surface(shape, lower_half);
+    return joined({upper, lower, other_half(upper), other_half(lower), end_cap()});
+}
+
+/// The floating leaf with the triangles that close its lengthened middle over the crown.
+mesh_data canopy(const blade& shape) {
+    const mesh_data rising = half_surface(shape, to_the_crown);
+    const mesh_data falling = half_surface(shape, from_the_crown);
+    return joined({leaf(shape), rising, other_half(rising), falling, other_half(falling)});
 }
 
 } // namespace
 
 mesh_data build_mod_leaf_floating() {
-    return leaf({{ridge(-2, -7, 6), ridge(2, -7, 7), ridge(6, -8.5, 5)}, {9.5, -2, -10.7}, {11, 0, -12}});
+    const station widest = ridge(2, -7, 7);
+    return leaf({{base, ridge(-2, -7, 6), widest, widest, widest, ridge(6, -8.5, 5)}, {9.5, -2, -10.7}, {11, 0, -12}});
 }
 
 mesh_data build_mod_leaf_parachute() {
@@ -78,12 +153,12 @@ mesh_data build_mod_leaf_parachute() {
     const auto bent = [&](double up, double out, double half_width, double facing) {
         return ridge(character.x + up, character.z + out, half_width, facing, 1.1);
     };
-    const blade canopy{{bent(13.9, 11.36, 6, 45), bent(20.7, 6.8, 7, 65), bent(22, 0, 7, 90), bent(20.8, -5.6, 7, 115),
-                        bent(13.3, -9.52, 5, 135)},
-                       character + vec3(4, -2, -6),
-                       character + vec3(2, 0, -4)};
+    const blade arch{{base, bent(13.9, 11.36, 6, 45), bent(20.7, 6.8, 7, 65), bent(22, 0, 7, 90),
+                      bent(20.8, -5.6, 7, 115), bent(13.3, -9.52, 5, 135)},
+                     character + vec3(4, -2, -6),
+                     character + vec3(2, 0, -4)};
     const transform stood_up = transform().move(-character).turn_y(90).turn_z(90);
-    return transformed(leaf(canopy), stood_up.turn_y(20));
+    return transformed(canopy(arch), stood_up.turn_y(20));
 }
 
 } // namespace fobby

@@ -9,6 +9,7 @@ namespace fobby {
 namespace {
 
 constexpr int meridians = 18;
+constexpr int rings = 7;
 constexpr double ball_radius = 4;
 constexpr double ball_centre_height = 2.75;
 constexpr double rim_latitude = -50;
@@ -19,13 +20,37 @@ constexpr vec3 root{0, 0, 0.75};
 constexpr double growth_per_step = 0.05;
 
 /// The steps that each corner has grown: a row is a ring, from the rim up to the crown.
-constexpr std::string_view lumps[] = {
-    "011100001100010100", "012201002201001200", "001100211001210010", "110011100011002101",
-    "001210021200120020", "210002100021002100", "012010020010120010",
+constexpr std::string_view lumps[rings] = {
+    "000101001100010101", "001002010100020100", "210201001100210120", "001100100110102001",
+    "100000120010020012", "001010200101100200", "010200110120010020",
 };
 
-/// How far each whole meridian stands out.
-constexpr double bulges[meridians] = {0, 0.3, 0.7, 0.7, 0.3, 0, 0, 0, 0.35, 0.4, 0, 0, 0, 0, 0, 0.3, 0, 0};
+/// Foliage that stands out sideways along a meridian, over the rings from `lowest` to `highest`.
+struct bulge {
+    int meridian;
+    int lowest;
+    int highest;
+    double outward;  // along the meridian
+    vec3 drift = {}; // the same way at every height
+};
+
+constexpr bulge bulges[] = {
+    {2, 0, 6, 0, {0.5, 0.5, 0}},
+    {3, 0, 6, 0, {0.5, 0.5, 0}},
+    {1, 0, 5, 0.3},
+    {4, 1, 6, 0.35},
+    {8, 0, 5, 0.35},
+    {9, 0, 6, 0.447},
+    {15, 1, 4, 0.3},
+};
+
+/// The ring above the rim hangs lower or higher over some of the notches: these are the heights of those corners.
+struct sag {
+    int meridian;
+    double height;
+};
+
+constexpr sag notch_tops[] = {{5, 1.25}, {6, 1}, {10, 1}, {12, 0.5}, {14, 1}, {16, 1}};
 
 /// The columns in which the foliage parts above the ground.
 constexpr int notches[] = {1, 2, 4, 5, 7, 9, 11, 13, 15, 17};
@@ -41,12 +66,25 @@ constexpr shade shades[] = {
 };
 constexpr colour crown_green = rgb(0x1b9c55);
 
-constexpr bounding_box extent{{-4.5832, -4.2673, -0.3674}, {4.3332, 4.2526, 7.0846}};
-
 colour green_at(double height) {
     for (const auto& [below, tint] : shades)
         if (height < below) return tint;
     return crown_green;
+}
+
+double azimuth_of(int meridian) {
+    return 360.0 * meridian / meridians;
+}
+
+vec3 lumped(vec3 corner, int level, int meridian) {
+    corner = root + (corner - root) * (1 + growth_per_step * (lumps[level][meridian] - '0'));
+    for (const bulge& lump : bulges)
+        if (lump.meridian == meridian && level >= lump.lowest && level <= lump.highest)
+            corner += polar(azimuth_of(meridian), lump.outward) + lump.drift;
+    if (level == 1)
+        for (const auto& [at, height] : notch_tops)
+            if (at == meridian) corner.z = height;
+    return corner;
 }
 
 contour foliage_ring(int level) {
@@ -54,31 +92,43 @@ contour foliage_ring(int level) {
     const double height = ball_centre_height + ball_radius * sin_degrees(latitude);
     contour loop;
     for (int i = 0; i < meridians; ++i) {
-        const double radius = (ball_radius + bulges[i]) * cos_degrees(latitude);
-        const double growth = 1 + growth_per_step * (lumps[level][i] - '0');
-        const vec3 corner = root + (polar(360.0 * i / meridians, radius, height) - root) * growth;
+        const vec3 corner = lumped(polar(azimuth_of(i), ball_radius * cos_degrees(latitude), height), level, i);
         loop.push_back({corner, green_at(corner.z)});
     }
     return loop;
 }
 
-mesh_data notched_foot(const contour& rim, const contour& above) {
-    mesh_data foot;
-    for (int i = 0; i < meridians; ++i) {
-        const int next = (i + 1) % meridians;
-        if (std::ranges::count(notches, i) == 0) append(foot, face({rim[i], rim[next], above[next]}));
-        append(foot, face({above[next], above[i], rim[i]}));
+/// One strip of the ball from the rim up to the crown. Each band's lower half comes before the upper half of the band
+/// below it; a notched column has no lower half at the rim.
+mesh_data column(const std::vector<contour>& ball, const vertex& crown, int left) {
+    const int right = (left + 1) % meridians;
+    const auto lower_half = [&](int band) {
+        return face({ball[band][left], ball[band][right], ball[band + 1][right]});
+    };
+    const auto upper_half = [&](int band) {
+        return face({ball[band + 1][right], ball[band + 1][left], ball[band][left]});
+    };
+
+    mesh_data strip;
+    if (std::ranges::count(notches, left) == 0) append(strip, lower_half(0));
+    for (int band = 1; band + 1 < rings; ++band) {
+        append(strip, lower_half(band));
+        append(strip, upper_half(band - 1));
     }
-    return foot;
+    append(strip, face({ball.back()[left], ball.back()[right], crown}));
+    append(strip, upper_half(rings - 2));
+    return strip;
 }
 
 } // namespace
 
 mesh_data build_mod_bush() {
     std::vector<contour> ball;
-    for (int level = 1; level < std::ssize(lumps); ++level) ball.push_back(foliage_ring(level));
-    ball.push_back({{{0, 0, ball_centre_height + ball_radius}, crown_green}});
-    return fitted(joined({notched_foot(foliage_ring(0), ball.front()), loft(ball)}), extent);
+    for (int level = 0; level < rings; ++level) ball.push_back(foliage_ring(level));
+    const vertex crown{{0, 0, ball_centre_height + ball_radius}, crown_green};
+    mesh_data bush;
+    for (int left = 0; left < meridians; ++left) append(bush, column(ball, crown, left));
+    return bush;
 }
 
 } // namespace fobby
