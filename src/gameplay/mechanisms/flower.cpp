@@ -45,6 +45,7 @@ void flower::draw_flower(const viewport& view, head_meshes head, const transform
                          const draw_options& head_options) const {
     if (!seen_in(view)) return;
     render_state& render = game.render_state;
+    // Stem and leaves first: a see-through head drawn before them would hide them behind it.
     render.mesh_draw(mesh_id::mod_flower_stem, stem.move(base()));
     for (const transform& leaf : leaves) render.mesh_draw(mesh_id::mod_leaf, leaf.move(base()));
 
