@@ -157,13 +157,34 @@ mesh_data lathe(int sides, const std::vector<lathe_ring>& profile, double first_
     return loft(std::move(loops));
 }
 
+mesh_data lathe_by_wedges(int sides, const std::vector<lathe_ring>& profile, double first_azimuth) {
+    std::vector<contour> loops;
+    loops.reserve(profile.size());
+    for (const auto& [radius, z, tint, alpha] : profile) {
+        const contour loop = with_alpha(ring(radius == 0 ? 1 : sides, radius, z, tint, first_azimuth), alpha);
+        loops.push_back(radius == 0 ? loop : closed(loop));
+    }
+    const auto at = [](const contour& loop, int place) { return loop[loop.size() == 1 ? 0 : place]; };
+
+    mesh_data shape;
+    for (int k = 0; k < sides; ++k) {
+        for (std::size_t i = 0; i < loops.size(); ++i) {
+            const contour& loop = loops[i];
+            if (loop.size() == 1) continue;
+            if (i + 1 < loops.size()) add_triangle(shape, loop[k], loop[k + 1], at(loops[i + 1], k + 1));
+            if (i > 0) add_triangle(shape, loop[k + 1], loop[k], at(loops[i - 1], k));
+        }
+    }
+    return shape;
+}
+
 mesh_data globe(double radius, int stacks, colour tint) {
     std::vector<lathe_ring> profile;
     for (int i = 0; i <= stacks; ++i) {
         const double angle = 180.0 * i / stacks;
         profile.push_back({radius * sin_degrees(angle), -radius * cos_degrees(angle), tint});
     }
-    return lathe(2 * stacks, profile);
+    return lathe_by_wedges(2 * stacks, profile);
 }
 
 mesh_data strip(const contour& lower, const contour& upper) {

@@ -79,7 +79,11 @@ mesh_data cap(const contour& loop, const vertex& apex);
 /// A loft through regular rings about the z axis.
 mesh_data lathe(int sides, const std::vector<lathe_ring>& profile, double first_azimuth = 0);
 
-/// A ball of `stacks` bands, with twice as many sides.
+/// The same triangles as `lathe`, laid wedge by wedge from the first azimuth on. Each wedge climbs the profile and
+/// takes, on every ring, the triangle that reaches up to the next ring and then the one that reaches down.
+mesh_data lathe_by_wedges(int sides, const std::vector<lathe_ring>& profile, double first_azimuth = 0);
+
+/// A ball of `stacks` bands, with twice as many sides, laid wedge by wedge from the bottom pole up.
 mesh_data globe(double radius, int stacks, colour tint);
 
 /// A triangle strip between two rows, facing as `sheet({lower, upper})` does.

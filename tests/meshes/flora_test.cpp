@@ -73,4 +73,25 @@ TEST(flora, the_pieces_of_a_big_tree_meet_without_a_seam) {
     EXPECT_EQ(open_edges(tree), 12);
 }
 
+/// Both flowers are one head with other petals: the heart and the petals' roots and tips must stay where the other
+/// flower has them.
+TEST(flora, the_daisy_is_the_red_flower_with_other_petals) {
+    const mesh_data daisy = build_mesh(mod_daisy);
+    const mesh_data red = build_mesh(mod_red_flower);
+    ASSERT_EQ(daisy.vertices.size(), red.vertices.size());
+    constexpr std::size_t heart = 144;
+    int petal_points_kept = 0;
+    for (std::size_t i = 0; i < daisy.vertices.size(); ++i) {
+        const vertex& white = daisy.vertices[i];
+        const vertex& other = red.vertices[i];
+        if (i < heart) {
+            EXPECT_EQ(white.position, other.position) << i;
+            EXPECT_EQ(white.tint, other.tint) << i;
+        } else {
+            petal_points_kept += white.position == other.position;
+        }
+    }
+    EXPECT_EQ(petal_points_kept, 8 * 8);
+}
+
 } // namespace fobby

@@ -137,8 +137,8 @@ mesh_data worn(mesh_data spot, const dome_place& where, const cap_palette& palet
 /// A low button that leans outward with the dome.
 mesh_data spot(const spot_place& place, const cap_palette& palette) {
     constexpr double first_corner = 36;
-    const contour edge = ring(5, 0.86, 0, palette.spot_edge, first_corner);
-    const contour top = ring(5, 0.6, 0.22, palette.spot, first_corner);
+    const contour edge = ring(5, 0.87, 0, palette.spot_edge, first_corner);
+    const contour top = ring(5, 0.626, 0.233, palette.spot, first_corner);
     const mesh_data button = joined({stitched(closed(edge), closed(top), "^__^^_^_^_"), face(top)});
     const mesh_data placed =
         fitted(transformed(button, transform().turn_y(-spot_tilt).turn_z(-place.azimuth)), place.box);

@@ -29,7 +29,7 @@ mesh_data ball(const orb_palette& palette) {
         const double latitude = 180.0 * i / stacks - 90;
         profile.push_back({radius * cos_degrees(latitude), radius * sin_degrees(latitude), palette[i]});
     }
-    return lathe(segments, profile);
+    return lathe_by_wedges(segments, profile);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "meshes/creatures/creatures.h"
 #include "meshes/shapes.h"
 
+#include <utility>
+
 // It faces +x, and its wings hinge on the x axis.
 
 namespace fobby {
@@ -18,16 +20,28 @@ constexpr colour light_pink = rgb(0xff80c0);
 constexpr double hind_wing_droop = 10;
 
 mesh_data segment(double centre, vec3 half_axes) {
-    const transform where = transform().turn_y(90).scale(half_axes.x, half_axes.y, half_axes.z).move(centre, 0, 0);
+    const transform where =
+        transform().turn_y(-90).turn_x(90).scale(half_axes.x, half_axes.y, half_axes.z).move(centre, 0, 0);
     return painted(transformed(globe(1, 4, white), where), [](vec3 at) {
         if (at.z == 0) return flank_grey;
         return at.z > 0 ? back_grey : black;
     });
 }
 
-mesh_data right_limbs() {
+/// The copy across y = 0, each triangle starting from its second corner so that it still faces the same way.
+mesh_data mirrored(mesh_data side) {
+    for (vertex& corner : side.vertices) corner.position.y = -corner.position.y;
+    for (std::size_t i = 0; i < side.vertices.size(); i += 3) std::swap(side.vertices[i], side.vertices[i + 1]);
+    return side;
+}
+
+mesh_data right_antenna() {
+    return face(points({{6, 2, 0}, {17, 9, 3}, {15, 9, 3}}, flank_grey));
+}
+
+/// Front, middle and rear, each from its foot.
+mesh_data right_legs() {
     return joined({
-        face(points({{6, 2, 0}, {17, 9, 3}, {15, 9, 3}}, flank_grey)),
         face(points({{3.9, 3, -3.7}, {1.3, 2, -1.6}, {2.1, 2.1, -0.9}}, black)),
         face(points({{-0.0586, 3.35, -4.274}, {-0.5, 2.2, -1.5}, {0.5, 2.2, -1.5}}, black)),
         face(points({{-4.1464, 3, -3.1136}, {-2.05, 2, -0.51}, {-1.35, 2.1, -1.31}}, black)),
@@ -35,10 +49,10 @@ mesh_data right_limbs() {
 }
 
 mesh_data fore_wing() {
-    const contour outline{{{-2, -2, 0}, deep_magenta}, {{-6, -16, 0}, pink},      {{-5, -26, 0}, light_pink},
-                          {{1, -33, 0}, light_pink},   {{9, -38, 0}, light_pink}, {{17, -39, 0}, light_pink},
-                          {{19, -30, 0}, pink},        {{17, -20, 0}, hot_pink},  {{2, -1, 0}, deep_magenta}};
-    return faces(outline, {{0, 7, 8}, {0, 1, 2, 7}, {6, 7, 2, 3, 5}, {3, 4, 5}});
+    const contour outline{{{-2, -2, 0}, deep_magenta}, {{-6, -16, 0}, pink},       {{-5, -26, 0}, light_pink},
+                          {{4, -31, 0}, light_pink},   {{10, -35, 0}, light_pink}, {{17, -39, 0}, light_pink},
+                          {{19, -30, 0}, pink},        {{17, -20, 0}, hot_pink},   {{2, -1, 0}, deep_magenta}};
+    return faces(outline, {{3, 0, 1, 2}, {4, 5, 6, 7}, {3, 4, 7, 8, 0}});
 }
 
 mesh_data hind_wing() {
@@ -57,7 +71,9 @@ mesh_data build_mod_butterfly() {
     const mesh_data abdomen = segment(-9, {6.6, 2.4, 2.4});
     const mesh_data thorax = segment(0, {4.5, 3, 3});
     const mesh_data head = segment(5, {2, 3, 2});
-    return joined({abdomen, thorax, head, with_other_half(right_limbs())});
+    const mesh_data antenna = right_antenna();
+    const mesh_data legs = right_legs();
+    return joined({abdomen, thorax, antenna, head, mirrored(antenna), legs, mirrored(legs)});
 }
 
 mesh_data build_mod_butterfly_wing_left() {
@@ -65,7 +81,7 @@ mesh_data build_mod_butterfly_wing_left() {
 }
 
 mesh_data build_mod_butterfly_wing_right() {
-    return transformed(build_mod_butterfly_wing_left(), transform().scale(1, -1, 1));
+    return mirrored(build_mod_butterfly_wing_left());
 }
 
 } // namespace fobby

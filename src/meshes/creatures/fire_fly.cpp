@@ -20,8 +20,19 @@ contour hoop(double x, double radius, colour tint) {
     return transformed(ring(6, radius, x, tint), transform().turn_y(-90));
 }
 
+/// Laid side by side from the upper corner on +y down that side, under the belly, up the -y side and over the back.
+/// Each side gives the rear half of its middle, the rear tip, the front tip and the front half of its middle.
 mesh_data spindle(const vertex& rear_tip, const contour& rear, const contour& front, const vertex& front_tip) {
-    return loft({{rear_tip}, rear, front, {front_tip}});
+    constexpr int sides = 6;
+    constexpr int upper_right = 2;
+    mesh_data shape;
+    for (int i = 0; i < sides; ++i) {
+        const int a = (upper_right - i + sides) % sides;
+        const int b = (a + 1) % sides;
+        append(shape, joined({face({rear[a], rear[b], front[a]}), face({rear[b], rear[a], rear_tip}),
+                              face({front[a], front[b], front_tip}), face({front[b], front[a], rear[b]})}));
+    }
+    return shape;
 }
 
 contour body_hoop(double x, double radius) {
@@ -42,11 +53,21 @@ mesh_data head() {
     return spindle({{4.5, 0, 0.6}, black}, neck, brow, {{6.6, 0, 0.54}, black});
 }
 
+/// Both wings seen from above, the one on -y first, and then both seen from below.
+mesh_data wings(vec3 beat) {
+    const vertex root{{4.1383, 0.6, 1.35}, khaki};
+    const vertex outer{vec3(-0.0187, 4.5, 3.75) + beat, khaki, 0};
+    const vertex rear{vec3(-3.1363, 3.3, 5.55) + beat, khaki, 0};
+    const auto far = [](vertex corner) {
+        corner.position.y = -corner.position.y;
+        return corner;
+    };
+    return joined({face({far(outer), far(root), far(rear)}), face({root, outer, rear}),
+                   face({far(outer), far(rear), far(root)}), face({root, rear, outer})});
+}
+
 mesh_data fire_fly(vec3 beat) {
-    const mesh_data wing = face({{{4.1383, 0.6, 1.35}, khaki},
-                                 {vec3(-0.0187, 4.5, 3.75) + beat, khaki, 0},
-                                 {vec3(-3.1363, 3.3, 5.55) + beat, khaki, 0}});
-    return joined({body(), head(), two_sided(with_other_half(wing))});
+    return joined({body(), head(), wings(beat)});
 }
 
 } // namespace
@@ -64,7 +85,11 @@ mesh_data build_mod_fire_fly_butt() {
 }
 
 mesh_data build_mod_fire_fly_glow() {
-    return lathe(12, {{4.5, 0, yellow, 0}, {0, 0, yellow, 1}});
+    const vertex centre{{0, 0, 0}, yellow};
+    const contour rim = closed(with_alpha(ring(12, 4.5, 0, yellow), 0));
+    mesh_data glow;
+    for (std::size_t k = 0; k + 1 < rim.size(); ++k) append(glow, face({rim[k + 1], centre, rim[k]}));
+    return glow;
 }
 
 } // namespace fobby

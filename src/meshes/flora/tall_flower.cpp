@@ -71,9 +71,15 @@ mesh_data heart_sector() {
     return joined({calyx, dome});
 }
 
+/// The petals were laid by falling azimuth, from the one that ends on -x.
+mesh_data petal_ring(const petal_shape& shape) {
+    mesh_data ring;
+    for (int i = 0; i < petal_count; ++i) append(ring, petal(shape), transform().turn_z(-90.0 + 45.0 * i));
+    return ring;
+}
+
 mesh_data flower_head(const petal_shape& shape, double alpha) {
-    return with_alpha(
-        joined({repeated_around(heart_sector(), petal_count), repeated_around(petal(shape), petal_count)}), alpha);
+    return with_alpha(joined({repeated_around(heart_sector(), petal_count), petal_ring(shape)}), alpha);
 }
 
 } // namespace
