@@ -45,5 +45,22 @@ TEST(solids, each_draws_as_many_pieces_as_its_size_and_place_call_for) {
     for (const auto& [things, pieces] : cases) EXPECT_EQ(meshes_drawn_with(things) - bare, pieces) << things;
 }
 
+TEST(solids, a_big_tree_shows_its_top_in_both_views_once_either_camera_is_over_it) {
+    // Player 1 stands on a platform, and its camera looks down on a tree top that player 2's camera is below.
+    const auto meshes_drawn_by_tree = [](double height) {
+        playground play({.things = "platform = [{ x = 400, y = 400, z = 84, z2 = 100 }]\n"
+                                   "big_tree = [{ x = 700, y = 450, height = " +
+                                   number_text(height) + " }]",
+                         .z = 100,
+                         .players = 2});
+        play.run(2);
+        EXPECT_GT(play.camera(1).eye().z, 90);
+        EXPECT_LT(play.camera(2).eye().z, 90);
+        play.draw();
+        return play.host.blind.meshes_drawn;
+    };
+    EXPECT_EQ(meshes_drawn_by_tree(90) - meshes_drawn_by_tree(600), 2);
+}
+
 } // namespace
 } // namespace fobby

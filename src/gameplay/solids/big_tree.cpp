@@ -1,6 +1,9 @@
 #include "gameplay/solids/big_tree.h"
 
+#include "gameplay/projection.h"
 #include "gameplay/solids/platform.h"
+
+#include <algorithm>
 
 namespace fobby {
 namespace {
@@ -29,14 +32,20 @@ void big_tree::update_matrix() {
     cut_top = posed.move(x, y, top());
 }
 
+void big_tree::step() {
+    // Both halves of a split screen show the top as soon as either camera is over it, so that it never shows in one
+    // and not in the other.
+    top_shown = std::ranges::any_of(game.room.all<projection>(),
+                                    [this](const projection& camera) { return camera.eye().z > top(); });
+}
+
 void big_tree::draw(const viewport& view) const {
     using enum mesh_id;
     if (!seen_in(view)) return;
     render_state& render = game.render_state;
     render.mesh_draw(gray ? mod_tree_bottom_gray : mod_tree_bottom, roots);
     render.mesh_draw(gray ? mod_tree_trunk_gray : mod_tree_trunk, trunk);
-    const bool draw_top = render.cur_proj && render.cur_proj->eye.z > top();
-    if (draw_top) render.mesh_draw(gray ? mod_tree_stump_gray : mod_tree_stump, cut_top);
+    if (top_shown) render.mesh_draw(gray ? mod_tree_stump_gray : mod_tree_stump, cut_top);
 }
 
 } // namespace fobby

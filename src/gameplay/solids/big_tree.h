@@ -14,6 +14,7 @@ public:
 
     void room_start() override { update_matrix(); }
     void timer_fired(int timer) override;
+    void step() override;
     void draw(const viewport& view) const override;
 
     double top() const { return z + height; }
@@ -31,6 +32,7 @@ private:
     transform roots;
     transform trunk;
     transform cut_top;
+    bool top_shown = false;
 };
 
 } // namespace fobby

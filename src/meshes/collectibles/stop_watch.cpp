@@ -30,17 +30,18 @@ constexpr double hands_z = 6.75;
 constexpr double glass_z = 13.5;
 constexpr double glass_alpha = 0.5;
 
-/// The outline of a button: a tube from inside the case to beyond the button's end.
+/// The outline of a button: an eight-sided tube from inside the case to beyond the button's end. Its cross-sections
+/// are not square to it but face toward `cut`, and reach `half_width` across within that plane.
 struct sleeve {
     vec3 mouth;
     vec3 end;
-    double azimuth;
+    double cut;
     double half_width;
     double half_height;
 };
 
-constexpr sleeve sleeves[] = {{{8.3985, -32.5259, 0}, {13.1774, -48.5678, 0}, 283.7, 6.5254, 6.4462},
-                              {{-8.8101, -33.3044, 0}, {-12.6968, -46.4263, 0}, 256.3, 5.3837, 5.3181}};
+constexpr sleeve sleeves[] = {{{8.3985, -32.5259, 0}, {13.1774, -48.5678, 0}, 283.6905, 6.5337, 6.4462},
+                              {{-8.8101, -33.3044, 0}, {-12.6968, -46.4263, 0}, 256.3095, 5.3901, 5.3181}};
 
 vertex on_edge(double azimuth, double z, colour tint) {
     return {polar(azimuth, edge_radius, z), tint};
@@ -168,16 +169,23 @@ mesh_data button(double azimuth, double size) {
     return transformed(joined({stem(), knurled_cap()}), fitted_on.turn_z(-azimuth));
 }
 
-/// Lays a shape that stands along z on its side, pointing toward `azimuth`, with its +x side on top.
-transform pointing(double azimuth) {
-    return transform().turn_y(90).turn_z(180 - azimuth);
+/// A corner of one of the sleeve's cross-sections about `centre`, at `angle` from its across direction toward +z.
+vertex on_sleeve(const sleeve& tube, const vec3& centre, double angle) {
+    const vec3 across = polar(tube.cut + 90, tube.half_width * cos_degrees(angle));
+    return {centre + across + vec3(0, 0, tube.half_height * sin_degrees(angle)), black};
 }
 
+/// Made a facet at a time as the cap is, from the top down, without the cap's inner end.
 mesh_data sleeve_tube(const sleeve& tube) {
-    const contour section = ring(8, 1, 0, black);
-    const transform shape = transform().scale(tube.half_height, tube.half_width, 1).then(pointing(tube.azimuth));
-    return loft(
-        {transformed(section, shape.move(tube.mouth)), transformed(section, shape.move(tube.end)), {{tube.end}}});
+    mesh_data shell;
+    for (int facet = 0; facet < 8; ++facet) {
+        const double top = 90 - 45 * facet;
+        const double bottom = top - 45;
+        append(shell, button_side(on_sleeve(tube, tube.end, top), on_sleeve(tube, tube.end, bottom),
+                                  on_sleeve(tube, tube.mouth, bottom), on_sleeve(tube, tube.mouth, top)));
+        append(shell, face({on_sleeve(tube, tube.end, top), {tube.end, black}, on_sleeve(tube, tube.end, bottom)}));
+    }
+    return shell;
 }
 
 } // namespace

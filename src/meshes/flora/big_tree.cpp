@@ -10,6 +10,8 @@ constexpr double radius = 8;
 constexpr double piece_height = 8;
 constexpr double first_azimuth = 330;
 constexpr double trunk_azimuth = 90;
+/// 10·cos 30°: the feet of the dark columns stand 10 out.
+constexpr double root_spread = 8.660254;
 
 struct wood {
     /// Columns of bark take these by turns.
@@ -24,18 +26,18 @@ constexpr wood brown{
     .bark = {rgb(0x3c240d), rgb(0x5c3814)},
     .cut_rim = rgb(0xc8b464),
     .cut_heart = rgb(0xbda646),
-    .roots = {{8.66, -5},
+    .roots = {{root_spread, -5},
               {12, 1},
-              {8.66, 5},
-              {6, 11.66},
+              {root_spread, 5},
+              {6, root_spread + 3},
               {0, 10},
-              {-7, 9.66},
-              {-8.66, 5},
+              {-7, root_spread + 1},
+              {-root_spread, 5},
               {-11, -3},
-              {-8.66, -5},
-              {-7, -10.66},
+              {-root_spread, -5},
+              {-7, -(root_spread + 2)},
               {0, -10},
-              {6, -9.66}},
+              {6, -(root_spread + 1)}},
 };
 
 constexpr wood gray{
@@ -48,7 +50,7 @@ constexpr wood gray{
               {9, 11},
               {0, 10},
               {-4, 12},
-              {-8.66, 5},
+              {-root_spread, 5},
               {-11, 1},
               {-9, -4},
               {-9, -9},

@@ -22,10 +22,18 @@ struct section {
     double reach;
     double height;
     double width;
+    /// How far the middle of the cut lies toward the south edge.
+    double off_centre = 0;
 };
 
-constexpr section sections[] = {{0.06, 0, 3},   {3.95, 4.5, 3},   {6.01, 6, 3},  {7.52, 6.3, 2.98},
-                                {8.85, 5.8, 3}, {10.33, 5, 2.08}, {11.764, 3, 0}};
+/// The tip bends a hair toward the north edge.
+constexpr section sections[] = {{0.06, 0, 3},
+                                {3.95, 4.5, 3},
+                                {6.01, 6, 3},
+                                {7.52, 6.3, 2.98},
+                                {8.85, 5.8, 3},
+                                {10.33, 5, 2.08},
+                                {11.76365, 3, 0, -0.00155}};
 constexpr int section_count = std::size(sections);
 
 /// One of a blade's two edges, section by section from the root.
@@ -58,9 +66,9 @@ struct edge_lines {
 edge_lines edge(const edge_look& look, int side) {
     edge_lines lines;
     for (int i = 0; i < section_count; ++i) {
-        const auto [reach, height, width] = sections[i];
-        lines.top.push_back({{reach, side * (width / 2 - look.inset[i]), height}, look.top[i]});
-        lines.bottom.push_back({{reach, side * width / 2, height - thickness}, look.bottom[i]});
+        const auto [reach, height, width, off_centre] = sections[i];
+        lines.top.push_back({{reach, off_centre + side * (width / 2 - look.inset[i]), height}, look.top[i]});
+        lines.bottom.push_back({{reach, off_centre + side * width / 2, height - thickness}, look.bottom[i]});
     }
     return lines;
 }

@@ -19,7 +19,7 @@ constexpr colour palest_slate = rgb(0x555c6f);
 constexpr double half_side = 12;
 constexpr double plate_height = 13;
 constexpr double roughness = 0.75;
-constexpr std::uint32_t seed = 124;
+constexpr std::uint32_t seed = 187635;
 
 /// Where the sides turn as dark as the underside.
 constexpr double damp_line = -11.5;
