@@ -5,8 +5,6 @@
 #include "gameplay/solids/ice.h"
 #include "gameplay/solids/platform.h"
 
-#include <ranges>
-
 namespace fobby {
 namespace {
 
@@ -44,9 +42,8 @@ void stick::update_matrix() {
 void stick::draw(const viewport& view) const {
     if (!seen_in(view)) return;
     game.render_state.mesh_draw(mesh_id::mod_stick, transform().scale(x_scale, y_scale, y_scale).then(my_matrix));
-    for (const transform& stub : std::views::reverse(stubs)) {
-        game.render_state.mesh_draw(mesh_id::mod_stick_stub, stub.then(my_matrix));
-    }
+    for (auto stub = stubs.rbegin(); stub != stubs.rend(); ++stub)
+        game.render_state.mesh_draw(mesh_id::mod_stick_stub, stub->then(my_matrix));
 }
 
 } // namespace fobby

@@ -142,7 +142,7 @@ mesh_data spot(const spot_place& place, const cap_palette& palette) {
     const contour edge = ring(5, 0.87, 0, palette.spot_edge, first_corner);
     const contour top = ring(5, 0.626, 0.233, palette.spot, first_corner);
     const mesh_data button = joined({stitched(closed(edge), closed(top), "^__^^_^_^_"), face(top)});
-    const mesh_data placed =
+    mesh_data placed =
         fitted(transformed(button, transform().turn_y(-spot_tilt).turn_z(-(place.azimuth + place.twist))), place.box);
     if (!place.worn_corner) return placed;
     return worn(placed, *place.worn_corner, palette);

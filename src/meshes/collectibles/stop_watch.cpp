@@ -21,7 +21,6 @@ constexpr colour pale_cyan = rgb(0x93ffff);
 constexpr colour dark_cyan = rgb(0x00cece);
 
 constexpr int sides = 12;
-constexpr double first_corner = 15;
 constexpr double case_radius = 36;
 constexpr double edge_radius = 31.1769;
 constexpr double edge_z = 9;
@@ -133,11 +132,15 @@ mesh_data stem() {
     constexpr double inner = 33.75;
     constexpr double outer = 38.25;
     constexpr double radius = 2.25;
+    constexpr int facets = 5;
+    constexpr double facet_turn = 360.0 / facets;
     mesh_data tube;
-    for (double top = 90; top > -270; top -= 72)
-        append(tube,
-               button_side(on_button(outer, radius, top, light_grey), on_button(outer, radius, top - 72, light_grey),
-                           on_button(inner, radius, top - 72, silver), on_button(inner, radius, top, silver)));
+    for (int facet = 0; facet < facets; ++facet) {
+        const double top = 90 - facet_turn * facet; // in degrees round the stem, from its top
+        const double next = top - facet_turn;
+        append(tube, button_side(on_button(outer, radius, top, light_grey), on_button(outer, radius, next, light_grey),
+                                 on_button(inner, radius, next, silver), on_button(inner, radius, top, silver)));
+    }
     return tube;
 }
 

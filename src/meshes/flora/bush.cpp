@@ -124,6 +124,7 @@ mesh_data column(const std::vector<contour>& ball, const vertex& crown, int left
 
 mesh_data build_mod_bush() {
     std::vector<contour> ball;
+    ball.reserve(rings);
     for (int level = 0; level < rings; ++level) ball.push_back(foliage_ring(level));
     const vertex crown{{0, 0, ball_centre_height + ball_radius}, crown_green};
     mesh_data bush;
