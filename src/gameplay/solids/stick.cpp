@@ -5,6 +5,8 @@
 #include "gameplay/solids/ice.h"
 #include "gameplay/solids/platform.h"
 
+#include <algorithm>
+
 namespace fobby {
 namespace {
 
@@ -42,8 +44,9 @@ void stick::update_matrix() {
 void stick::draw(const viewport& view) const {
     if (!seen_in(view)) return;
     game.render_state.mesh_draw(mesh_id::mod_stick, transform().scale(x_scale, y_scale, y_scale).then(my_matrix));
-    for (auto stub = stubs.rbegin(); stub != stubs.rend(); ++stub)
-        game.render_state.mesh_draw(mesh_id::mod_stick_stub, stub->then(my_matrix));
+    std::for_each(stubs.rbegin(), stubs.rend(), [&](const transform& stub) {
+        game.render_state.mesh_draw(mesh_id::mod_stick_stub, stub.then(my_matrix));
+    });
 }
 
 } // namespace fobby
