@@ -24,7 +24,7 @@ triangle canonical(const vertex& a, const vertex& b, const vertex& c) {
                       std::lround(at.position.z * 1e4)};
     };
     triangle corners{snapped(a), snapped(b), snapped(c)};
-    std::ranges::rotate(corners, std::ranges::min_element(corners));
+    std::rotate(corners.begin(), std::ranges::min_element(corners), corners.end());
     return corners;
 }
 

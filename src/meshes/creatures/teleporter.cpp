@@ -33,7 +33,7 @@ transform placement(const spike& ray) {
 
 contour wide_end(const spike& ray) {
     contour corners = ring(3, 1, 22, white);
-    std::ranges::rotate(corners, corners.begin() + ray.cap_first_corner);
+    std::rotate(corners.begin(), corners.begin() + ray.cap_first_corner, corners.end());
     return transformed(corners, placement(ray));
 }
 
