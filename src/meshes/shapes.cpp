@@ -230,10 +230,6 @@ mesh_data repeated_around(const mesh_data& piece, int count) {
     return whole;
 }
 
-mesh_data with_other_half(const mesh_data& half) {
-    return joined({half, transformed(half, transform().scale(1, -1, 1))});
-}
-
 mesh_data transformed(mesh_data shape, const transform& where) {
     shape.vertices = transformed(std::move(shape.vertices), where);
     if (where.mirrors()) return inside_out(std::move(shape));

@@ -104,9 +104,6 @@ mesh_data joined(std::initializer_list<mesh_data> pieces);
 /// `count` copies at equal turns about z, by rising azimuth.
 mesh_data repeated_around(const mesh_data& piece, int count);
 
-/// The piece and its mirror image across y = 0.
-mesh_data with_other_half(const mesh_data& half);
-
 // Changes, which keep a shape's kind
 
 /// A mirrored shape still faces outward.

@@ -66,8 +66,4 @@ const level_entry& level_catalogue(int level_index) {
     return levels.at(level_index);
 }
 
-look look_of_level(int level_index) {
-    return level_catalogue(level_index).own_look.value_or(look_of_world(world_number(level_index)));
-}
-
 } // namespace fobby

@@ -28,7 +28,4 @@ struct level_entry {
 
 const level_entry& level_catalogue(int level_index);
 
-/// The look that a level has when it is entered from its world.
-look look_of_level(int level_index);
-
 } // namespace fobby
