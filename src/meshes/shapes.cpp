@@ -250,6 +250,13 @@ mesh_data inside_out(mesh_data shape) {
     return shape;
 }
 
+mesh_data mirrored_across_y(mesh_data shape) {
+    contour& at = shape.vertices;
+    for (vertex& corner : at) corner.position.y = -corner.position.y;
+    for (std::size_t i = 0; i + 2 < at.size(); i += 3) std::swap(at[i], at[i + 1]);
+    return shape;
+}
+
 mesh_data painted(mesh_data shape, colour tint) {
     return {shape.kind, painted(std::move(shape.vertices), tint)};
 }

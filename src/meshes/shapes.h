@@ -112,6 +112,9 @@ mesh_data transformed(mesh_data shape, const transform& where);
 /// Every triangle facing the other way. A strip must have an odd count of vertices, or be made of pairs.
 mesh_data inside_out(mesh_data shape);
 
+/// The copy of a triangle list across y = 0, each triangle starting from its second corner so that it still faces out.
+mesh_data mirrored_across_y(mesh_data shape);
+
 mesh_data painted(mesh_data shape, colour tint);
 mesh_data painted(mesh_data shape, const std::function<colour(vec3)>& tint_at);
 mesh_data recoloured(mesh_data shape, const std::vector<colour_swap>& swaps);

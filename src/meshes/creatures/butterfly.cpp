@@ -1,8 +1,6 @@
 #include "meshes/creatures/creatures.h"
 #include "meshes/shapes.h"
 
-#include <utility>
-
 // It faces +x, and its wings hinge on the x axis.
 
 namespace fobby {
@@ -26,13 +24,6 @@ mesh_data segment(double centre, vec3 half_axes) {
         if (at.z == 0) return flank_grey;
         return at.z > 0 ? back_grey : black;
     });
-}
-
-/// The copy across y = 0, each triangle starting from its second corner so that it still faces the same way.
-mesh_data mirrored(mesh_data side) {
-    for (vertex& corner : side.vertices) corner.position.y = -corner.position.y;
-    for (std::size_t i = 0; i < side.vertices.size(); i += 3) std::swap(side.vertices[i], side.vertices[i + 1]);
-    return side;
 }
 
 mesh_data right_antenna() {
@@ -73,7 +64,7 @@ mesh_data build_mod_butterfly() {
     const mesh_data head = segment(5, {2, 3, 2});
     const mesh_data antenna = right_antenna();
     const mesh_data legs = right_legs();
-    return joined({abdomen, thorax, antenna, head, mirrored(antenna), legs, mirrored(legs)});
+    return joined({abdomen, thorax, antenna, head, mirrored_across_y(antenna), legs, mirrored_across_y(legs)});
 }
 
 mesh_data build_mod_butterfly_wing_left() {
@@ -81,7 +72,7 @@ mesh_data build_mod_butterfly_wing_left() {
 }
 
 mesh_data build_mod_butterfly_wing_right() {
-    return mirrored(build_mod_butterfly_wing_left());
+    return mirrored_across_y(build_mod_butterfly_wing_left());
 }
 
 } // namespace fobby

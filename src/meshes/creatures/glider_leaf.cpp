@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <utility>
 
 // One leaf in two poses: as it floats, and bent into a canopy. It is described by its -y half, from stem to tip, and
 // the canopy is the floating leaf with its widest cut taken three times over the top of the arch.
@@ -114,12 +113,6 @@ mesh_data half_surface(const blade& shape, std::span<const triangle> triangles) 
     return half;
 }
 
-/// The +y half of a piece: mirrored, with each triangle's first two corners swapped so that it still faces out.
-mesh_data other_half(mesh_data half) {
-    for (std::size_t i = 0; i + 2 < half.vertices.size(); i += 3) std::swap(half.vertices[i], half.vertices[i + 1]);
-    return {half.kind, transformed(std::move(half.vertices), transform().scale(1, -1, 1))};
-}
-
 mesh_data end_cap() {
     const vec3 far_side = stem_end.rim * vec3(1, -1, 1);
     return faces(points({stem_end.upper, far_side, stem_end.lower, stem_end.rim}, darkest_brown),
@@ -131,14 +124,14 @@ mesh_data leaf(const blade& shape) {
     for (const triangle& above : upper_half) lower_half.push_back(underneath(above));
     const mesh_data upper = half_surface(shape, upper_half);
     const mesh_data lower = half_surface(shape, lower_half);
-    return joined({upper, lower, other_half(upper), other_half(lower), end_cap()});
+    return joined({upper, lower, mirrored_across_y(upper), mirrored_across_y(lower), end_cap()});
 }
 
 /// The floating leaf with the triangles that close its lengthened middle over the crown.
 mesh_data canopy(const blade& shape) {
     const mesh_data rising = half_surface(shape, to_the_crown);
     const mesh_data falling = half_surface(shape, from_the_crown);
-    return joined({leaf(shape), rising, other_half(rising), falling, other_half(falling)});
+    return joined({leaf(shape), rising, mirrored_across_y(rising), falling, mirrored_across_y(falling)});
 }
 
 } // namespace
