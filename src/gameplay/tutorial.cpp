@@ -11,6 +11,7 @@ constexpr std::size_t mouse_camera_text = 5;
 constexpr double line_height_on_screen = 0.75;
 constexpr double line_spacing = 36;
 constexpr double outline = 2.5;
+constexpr double side_margin = 24; // so that the hints of two halves never run into one line
 
 constexpr double pulse_speed = 0.025;
 constexpr double smallest_pulse = 0.8;
@@ -120,7 +121,7 @@ void tutorial::draw(const viewport& view) const {
         .down = valign::middle,
         .scale = s,
         .line_spacing = line_spacing,
-        .wrap_width = view.port.width() / s,
+        .wrap_width = view.port.width() / s - 2 * side_margin,
     };
     const vec2 anchor{view.port.centre().x, view.port.height() * line_height_on_screen};
     game.canvas.draw_outlined_text(anchor, text_for(view.index), style, outline * s);
