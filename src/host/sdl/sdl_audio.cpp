@@ -11,9 +11,16 @@ constexpr int stereo = 2;
 constexpr int buffer_samples = 1024;
 constexpr int for_ever = -1;
 constexpr int any_channel = -1;
+// A loop told to stop fades out within the next buffer that the device mixes, and lets its channel go a few later.
+constexpr int closing_ms = 3 * buffer_samples * 1000 / sample_rate;
 
 bool open_device() {
     return Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, stereo, buffer_samples, nullptr, 0) == 0;
+}
+
+void ramp_samples(int /*channel*/, void* stream, int bytes, void* ramp) {
+    const std::span samples(static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+    static_cast<edge_ramp*>(ramp)->apply(samples, stereo);
 }
 
 int volume_of(double gain) {
@@ -46,12 +53,26 @@ voice sdl_audio::start(std::string_view asset, const playback& how) {
 
 void sdl_audio::stop(voice which) {
     if (is_music(which)) Mix_HaltMusic();
-    if (const auto channel = channel_of(which)) Mix_HaltChannel(*channel);
+    const auto channel = channel_of(which);
+    if (!channel) return;
+    channel_voices[*channel] = voice::none; // over for the game at once, though a loop takes a moment to close
+    if (!ramped[*channel]) {
+        Mix_HaltChannel(*channel);
+        return;
+    }
+    ramps[*channel].set_open(false);
+    Mix_ExpireChannel(*channel, closing_ms);
 }
 
+/// A paused loop plays on in silence, so that it can fade out and back in.
 void sdl_audio::set_paused(voice which, bool paused) {
     if (is_music(which)) (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
-    if (const auto channel = channel_of(which)) (paused ? Mix_Pause : Mix_Resume)(*channel);
+    const auto channel = channel_of(which);
+    if (!channel) return;
+    if (ramped[*channel])
+        ramps[*channel].set_open(!paused);
+    else
+        (paused ? Mix_Pause : Mix_Resume)(*channel);
 }
 
 void sdl_audio::set_gain(voice which, double gain) {
@@ -77,8 +98,14 @@ voice sdl_audio::start_effect(std::string_view asset, const playback& how) {
     Mix_Chunk* const chunk = effect(asset);
     const int channel = Mix_GroupAvailable(any_channel);
     if (!chunk || channel < 0) return voice::none;
-    // The gain comes first, or the mixer's thread could let the first samples out at the last voice's.
+    // The gain and the ramp come first, or the mixer's thread could let the first samples out without them.
     Mix_Volume(channel, volume_of(how.gain));
+    Mix_UnregisterAllEffects(channel);
+    ramped[channel] = how.looped;
+    if (how.looped) {
+        ramps[channel].reset();
+        Mix_RegisterEffect(channel, ramp_samples, nullptr, &ramps[channel]);
+    }
     if (Mix_PlayChannel(channel, chunk, how.looped ? for_ever : 0) < 0) return voice::none;
     return channel_voices[channel] = new_voice();
 }

@@ -2,6 +2,7 @@
 
 #include "host/audio.h"
 #include "host/sdl/asset_folder.h"
+#include "host/sdl/edge_ramp.h"
 #include "host/sdl/sdl_handles.h"
 
 #include <SDL_mixer.h>
@@ -54,6 +55,8 @@ private:
     sdl_handle<Mix_Music, Mix_FreeMusic> music;
     voice music_voice = voice::none;
     std::array<voice, channel_count> channel_voices{}; // what each channel played last
+    std::array<edge_ramp, channel_count> ramps;        // the loops' own
+    std::array<bool, channel_count> ramped{};
     int voices_started = 0;
     std::string load_failure;
 };
