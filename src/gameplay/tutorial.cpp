@@ -113,15 +113,18 @@ std::string tutorial::text_for(int player_index) const {
 void tutorial::draw(const viewport& view) const {
     const hint lesson = tutorial_spot.at(view.index);
     if (lesson == hint::none) return;
-    if (lesson <= hint::jump && controls_of(view.index) == controls::touch) draw_gesture(lesson);
+    const bool by_touch = controls_of(view.index) == controls::touch;
+    if (lesson <= hint::jump && by_touch) draw_gesture(lesson);
     const double s = game.display_metrics.s;
+    // A touch player's stick and jump button stand in the outer quarters, at the height of the line.
+    const double room = by_touch ? view.port.width() / 2 : view.port.width();
     const text_style style{
         .font = fnt_medium_bold,
         .across = halign::centre,
         .down = valign::middle,
         .scale = s,
         .line_spacing = line_spacing,
-        .wrap_width = view.port.width() / s - 2 * side_margin,
+        .wrap_width = room / s - 2 * side_margin,
     };
     const vec2 anchor{view.port.centre().x, view.port.height() * line_height_on_screen};
     game.canvas.draw_outlined_text(anchor, text_for(view.index), style, outline * s);
