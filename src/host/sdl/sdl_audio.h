@@ -56,7 +56,7 @@ private:
     voice music_voice = voice::none;
     std::array<voice, channel_count> channel_voices{}; // what each channel played last
     std::array<edge_ramp, channel_count> ramps;        // the loops' own
-    std::array<bool, channel_count> ramped{};
+    std::array<bool, channel_count> ramped{};          // whether a channel plays a loop through its ramp
     int voices_started = 0;
     std::string load_failure;
 };
