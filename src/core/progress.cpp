@@ -25,10 +25,6 @@ double read_play_time(const ini_document& save, int mode) {
     return save.clamped(mode_section("PlayTime", mode), "Total", 0, 0, largest_figure);
 }
 
-std::string model_key(model_id model) {
-    return std::to_string(static_cast<int>(model));
-}
-
 int count_set(const auto& flags) {
     return static_cast<int>(std::ranges::count(flags, true));
 }
@@ -37,6 +33,10 @@ int count_set(const auto& flags) {
 
 std::string mode_section(std::string_view name, int mode) {
     return std::string(name) + std::to_string(mode);
+}
+
+std::string model_key(model_id model) {
+    return std::to_string(static_cast<int>(model));
 }
 
 level_record read_level_record(const ini_document& save, int mode, int level) {

@@ -10,6 +10,8 @@ namespace fobby {
 
 /// "Levels" in mode 2 is the section "Levels2".
 std::string mode_section(std::string_view name, int mode);
+/// A model's key in every section of a save that is kept by model.
+std::string model_key(model_id model);
 
 struct level_record {
     bool finished = false;

@@ -1,3 +1,4 @@
+#include "core/progress.h"
 #include "core/room_change.h"
 #include "core/strings.h"
 #include "menus/layout.h"
@@ -14,13 +15,9 @@ constexpr grid tiles{.top = 180, .columns = 8, .cell = {104, 104}};
 constexpr int back_index = model_count + 1;
 constexpr std::string_view viewed_section = "ModelsViewed";
 
-std::string key_of(model_id model) {
-    return std::to_string(static_cast<int>(model));
-}
-
 picture tile_picture(const game& game, const ini_document& save, model_id model) {
     if (!game.progress.has_model(model)) return picture::not_found;
-    return save.flag(viewed_section, key_of(model)) ? model_catalogue(model).icon : picture::present_marker;
+    return save.flag(viewed_section, model_key(model)) ? model_catalogue(model).icon : picture::present_marker;
 }
 
 /// Each row wraps around, and Back lies both above and below the grid.
@@ -35,7 +32,7 @@ neighbours tile_neighbours(int index) {
 
 outcome view_model(game& game, model_id model) {
     if (!game.progress.has_model(model)) return outcome::stayed;
-    game.save_io.savefile_write_number(game.party.user, viewed_section, key_of(model), 1);
+    game.save_io.savefile_write_number(game.party.user, viewed_section, model_key(model), 1);
     game.menu_flow.viewed_model = model;
     change_room(game, room_id::model_viewer);
     return outcome::opened;
