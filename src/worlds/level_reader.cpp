@@ -9,6 +9,9 @@ namespace {
 
 using key_list = std::initializer_list<std::string_view>;
 
+/// The keys that lay a wall along a line instead of placing one piece.
+const key_list line_keys{"from", "to", "through", "around"};
+
 // What is not a field of an instance is read by rules of the same shape.
 constexpr field_rule count_rule{{}, "count", value_form::whole_number, 1, 2000};
 constexpr field_rule seed_rule{{}, "seed", value_form::whole_number, 0, 1e9};
@@ -90,7 +93,7 @@ void level_reader::read_list(std::string_view name, const toml::node& node) {
 }
 
 void level_reader::read_instance(const level_kind& kind, const toml::table& entry) {
-    if (kind.piece && has_any(entry, {"from", "to", "through", "around"})) return read_wall_line(kind, entry);
+    if (kind.piece && has_any(entry, line_keys)) return read_wall_line(kind, entry);
     level.instances.push_back(read_fields(kind, entry));
     if (!kind.needs_place) return;
     for (const std::string_view name : {"x", "y"}) required(entry, name);
@@ -100,7 +103,7 @@ void level_reader::read_wall_line(const level_kind& kind, const toml::table& ent
     for (const std::string_view name : {"x", "y", "scale", "x_scale", "angle"}) {
         if (entry.contains(name)) refuse(entry, name, "cannot be given to a wall that is laid along a line");
     }
-    const placed wall = read_fields(kind, entry, {"from", "to", "through", "around"});
+    const placed wall = read_fields(kind, entry, line_keys);
     const std::vector<vec2> corners = read_corners(entry);
     for (std::size_t next = 1; next < corners.size(); ++next) {
         if (corners[next - 1] == corners[next]) refuse(entry, kind.name, "has a leg of no length");
