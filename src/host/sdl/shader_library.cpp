@@ -95,9 +95,27 @@ shader_library::shader_library(const asset_folder& assets, std::filesystem::path
 
 shader_program& shader_library::program_for(const shader_variant& variant) {
     auto found = programs.find(variant);
+    if (found == programs.end()) found = linked_stand_in(variant);
     if (found == programs.end()) found = programs.try_emplace(variant, link(variant)).first;
     found->second.last_frame = frame;
     return found->second;
+}
+
+/// Linking a program takes longer than a frame may, so a draw borrows one that shows its pixels just as its own would,
+/// where there is one: with the player's shadow, which comes out as nothing where the shadow cannot fall, or with the
+/// fog's sum, which comes out as the fog's colour where it is thick throughout.
+std::map<shader_variant, shader_program>::iterator shader_library::linked_stand_in(const shader_variant& variant) {
+    shader_variant shadowed = variant;
+    shadowed.player_shadow = true;
+    shader_variant near = variant;
+    near.past_fog = false;
+    shader_variant near_shadowed = near;
+    near_shadowed.player_shadow = true;
+    for (const shader_variant& alike : {shadowed, near, near_shadowed}) {
+        if (alike == variant) continue;
+        if (const auto found = programs.find(alike); found != programs.end()) return found;
+    }
+    return programs.end();
 }
 
 bool shader_library::end_frame() {

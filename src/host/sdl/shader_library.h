@@ -75,6 +75,7 @@ public:
     /// Linked programs are kept in `kept_programs`, where it is given.
     shader_library(const asset_folder& assets, std::filesystem::path kept_programs);
 
+    /// The program for `variant`, or one already linked that draws the same pixels.
     shader_program& program_for(const shader_variant& variant);
     /// After the last draw of a frame. Compiles the next few variants not kept yet, and lets go of the compiler's
     /// tables once a frame has compiled nothing, so that those that compile one after another share them. True where
@@ -98,6 +99,7 @@ private:
 
     std::string read_source(const asset_folder& assets, const std::string& file);
     program_sources sources_of(const shader_variant& variant) const;
+    std::map<shader_variant, shader_program>::iterator linked_stand_in(const shader_variant& variant);
     GLuint link(const shader_variant& variant);
     /// The bytes of the program, compiled and linked in a context aside; empty where that cannot be done.
     std::string binary_linked_aside(const program_sources& sources);

@@ -196,6 +196,20 @@ TEST_F(real_renderer, the_shadow_lies_between_the_players_feet_and_their_floor) 
     EXPECT_EQ(share_of_light(220, draw_mode::normal), 1);
 }
 
+TEST_F(real_renderer, a_draw_out_of_the_shadows_reach_looks_the_same_with_the_program_that_casts_it) {
+    const auto tile_with_player_at = [&](vec3 feet) {
+        return frame([&] {
+            out().set_shader(shader::shd_fog, {.fog_start = 400, .fog_end = 2000, .player = feet, .player_floor = 16});
+            out().draw(*tile, transform().scale(50).move(100, 50, 20), {.tint = clay});
+        });
+    };
+    const vec3 far_off(900, 50, 200);
+    const snapshot own = tile_with_player_at(far_off);
+    tile_with_player_at({100, 50, 200}); // links the program that casts the shadow
+    out().return_freed_memory();         // and lets go of the other
+    EXPECT_EQ(tile_with_player_at(far_off).pixels, own.pixels);
+}
+
 /// A `columns` by `rows` grid of squares of side `side`, facing up, with its corner at the origin.
 mesh_data grid(int columns, int rows, double side) {
     mesh_data data;
@@ -231,17 +245,18 @@ TEST_F(real_renderer, a_draw_wholly_past_the_fog_looks_as_if_each_pixel_had_work
         return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(one) - glm::ivec4(other)), glm::ivec4(1)));
     };
     for (const shader program : {shader::shd_fog, shader::shd_fog_rain}) {
+        // The tiles past the fog go first, before any program that works the fog out is there to be borrowed.
+        const snapshot tiled = frame([&] {
+            out().set_shader(program, params);
+            for (int column = 7; column >= 0; --column)
+                for (int row = 0; row < 4; ++row)
+                    out().draw(*tile, transform().scale(10).move(30 + 20 * column, 20 + 20 * row, 20), {.tint = clay});
+        });
+        EXPECT_EQ(display->draw_count(), 2); // past the end of the fog, and up to it
         const snapshot whole = frame([&] {
             out().set_shader(program, params);
             out().draw(*tile, transform().scale(80, 40, 1).move(100, 50, 20), {.tint = clay});
         });
-        const snapshot tiled = frame([&] {
-            out().set_shader(program, params);
-            for (int column = 0; column < 8; ++column)
-                for (int row = 0; row < 4; ++row)
-                    out().draw(*tile, transform().scale(10).move(30 + 20 * column, 20 + 20 * row, 20), {.tint = clay});
-        });
-        EXPECT_EQ(display->draw_count(), 2); // up to the end of the fog, and past it
         EXPECT_EQ(tiled.at(170, 50), colour(rgb(0x8090a0)));
         EXPECT_TRUE(std::ranges::equal(tiled.pixels, whole.pixels, alike));
     }

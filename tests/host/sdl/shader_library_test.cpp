@@ -74,5 +74,32 @@ TEST_F(shader_library_test, lets_go_of_the_programs_that_the_last_frame_did_not_
     EXPECT_EQ(shaders.failure(), "");
 }
 
+TEST_F(shader_library_test, a_draw_borrows_a_linked_program_only_where_it_shows_the_same_pixels) {
+    shader_library shaders({FOBBY_ASSETS_DIR}, kept);
+    const shader_variant shadowed{.fragment = fragment_shader::shd_fog, .textured = true, .player_shadow = true};
+    const GLuint borrowed = shaders.program_for(shadowed).name;
+
+    const shader_variant out_of_reach{.fragment = fragment_shader::shd_fog, .textured = true};
+    const shader_variant past_fog{.fragment = fragment_shader::shd_fog, .textured = true, .past_fog = true};
+    EXPECT_EQ(shaders.program_for(out_of_reach).name, borrowed);
+    EXPECT_EQ(shaders.program_for(past_fog).name, borrowed);
+
+    // Nothing stands in for a shadow, a texture, dropped pixels, another fog or the light taken at the corners.
+    const shader_variant shadowless{.fragment = fragment_shader::shd_fog, .alpha_test = true};
+    const GLuint own = shaders.program_for(shadowless).name;
+    for (const shader_variant variant :
+         {shader_variant{.fragment = fragment_shader::shd_fog, .alpha_test = true, .player_shadow = true},
+          shader_variant{.fragment = fragment_shader::shd_fog, .player_shadow = true},
+          shader_variant{.fragment = fragment_shader::shd_fog, .textured = true, .alpha_test = true},
+          shader_variant{.fragment = fragment_shader::shd_fog_rain, .textured = true},
+          shader_variant{.fragment = fragment_shader::shd_fog, .textured = true, .lit_by_corner = true}}) {
+        const GLuint program = shaders.program_for(variant).name;
+        EXPECT_NE(program, borrowed);
+        EXPECT_NE(program, own);
+        EXPECT_TRUE(is_linked_here(program));
+    }
+    EXPECT_EQ(shaders.failure(), "");
+}
+
 } // namespace
 } // namespace fobby
