@@ -46,9 +46,17 @@ mesh_data build_mod_rain_puddle() {
     return fan({{0, 0, 0}, rgb(0x005959), 0.8}, closed(with_alpha(shore, 0.5)));
 }
 
+/// Nearly regular, from the bottom corner round by the west.
 mesh_data build_mod_snow_flake() {
-    const mesh_data octagon{primitive_kind::triangle_fan, ring(8, 1, 0, rgb(0xe1eae9), 90)};
-    return fitted(transformed(octagon, transform().turn_x(90)), {{-0.693, 0, -0.7}, {0.7, 0, 0.686}});
+    return {primitive_kind::triangle_fan, points({{0, 0, -0.7},
+                                                  {-0.49, 0, -0.495},
+                                                  {-0.693, 0, 0},
+                                                  {-0.49, 0, 0.485},
+                                                  {0, 0, 0.686},
+                                                  {0.495, 0, 0.485},
+                                                  {0.7, 0, 0},
+                                                  {0.495, 0, -0.495}},
+                                                 rgb(0xe1eae9))};
 }
 
 /// White, to take the colour and the alpha that it is drawn with.
