@@ -140,9 +140,7 @@ std::vector<mesh_id> meshes_of(const std::vector<miniature_part>& made_of) {
 }
 
 std::vector<mesh_id> miniature_meshes(model_id model) {
-    std::vector<mesh_id> needed = meshes_of(miniature_of(model).parts);
-    needed.push_back(mod_shine);
-    return needed;
+    return meshes_of(miniature_of(model).parts);
 }
 
 } // namespace fobby

@@ -36,7 +36,7 @@ miniature miniature_of(model_id model);
 
 std::vector<mesh_id> meshes_of(const std::vector<miniature_part>& made_of);
 
-/// What a level has to build for its hidden model, the shine included.
+/// What a level has to build to draw its hidden model.
 std::vector<mesh_id> miniature_meshes(model_id model);
 
 } // namespace fobby

@@ -38,7 +38,9 @@ void level_floor::build_meshes() {
     wanted.push_back(ground);
     // A grass level has its day floor ready whatever its look; a snow level builds only the floor it lies on.
     if (season == floor_kind::grass) wanted.push_back(day_ground);
+    // The model is remembered once it is picked up, so that a reload builds the same meshes; its shine is not.
     if (hidden_item != model_id::none) std::ranges::copy(miniature_meshes(hidden_item), std::back_inserter(wanted));
+    if (game.room.exists<hidden_model>()) wanted.push_back(mesh_id::mod_shine);
     meshes.emplace(game, wanted);
 }
 

@@ -82,6 +82,8 @@ TEST(level_meshes, a_level_builds_what_its_season_and_its_hidden_model_call_for)
         {13, hidden, mod_red_flower_transparent, true},
         {5, hidden, mod_fire_fly_glow, true},
         {32, hidden, mod_leaf_parachute, true},
+        {16, hidden, mod_tree_trunk_gray, true},
+        {35, hidden, mod_rock_chunk, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(mesh_name(each.mesh)) + " in level " + std::to_string(each.level));
@@ -104,6 +106,14 @@ TEST(level_meshes, they_are_built_anew_after_a_suspension) {
         play.run();
         EXPECT_EQ(play.host.blind.meshes_alive, built);
     }
+    // Once it is picked up, the model's own meshes are still made, but its shine is not.
+    play.game.room.first<hidden_model>()->destroy();
+    play.host.screen.suspended = true;
+    play.run(3);
+    play.host.screen.suspended = false;
+    play.run(60);
+    EXPECT_FALSE(play.game.mesh_handles[mesh_id::mod_shine]);
+    EXPECT_TRUE(play.game.mesh_handles[mesh_id::mod_big_leaf_plant]);
     expect_all_built_and_all_freed(play);
 }
 
