@@ -13,7 +13,7 @@ constexpr vec2 middle{layout::centre.x, 376};
 constexpr double section_pitch = 176;
 constexpr double heading_height = 26;
 constexpr vec2 padding{28, 8};
-constexpr double english_width = 540;
+constexpr double english_width = 540; // the longest English line, set in our typeface, wants more than 500
 constexpr double spanish_width = 600;
 
 struct section {
