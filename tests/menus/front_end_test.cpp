@@ -29,8 +29,7 @@ TEST(front_end, a_new_player_gets_from_the_first_start_into_level_one_by_keys) {
     EXPECT_EQ(play.game.current_room, room_id::level_1_1);
     EXPECT_FALSE(play.game.pause_state.pause);
     EXPECT_EQ(play.game.save_io.open_savefile(1).text("Settings", "Name"), "A 1");
-    EXPECT_EQ(play.game.save_io.open_savefile(temp_slot).number("Main", "Last_Used_Save", 0), 0)
-        << "a new save becomes the last used only once it is chosen";
+    EXPECT_EQ(play.game.save_io.open_savefile(temp_slot).number("Main", "Last_Used_Save", 0), 1);
 
     menu_player again({}, [&](scripted_host& host) { host.memory.files = play.host.memory.files; });
     again.run(300);

@@ -112,9 +112,8 @@ outcome finish(game& game, const std::string& name) {
         tell_save_failed(game);
         return outcome::stayed;
     }
-    // Its settings load before it is current, so a new save is not yet the one the next start opens with.
+    game.party.user = flow.user_new; // first, so that loading its settings records it as the last used
     load_settings(game, flow.user_new);
-    game.party.user = flow.user_new;
     change_room(game, flow.from_settings ? room_id::settings_game : room_id::main_menu);
     // The main menu takes this screen's place on the road, so Back from there returns to the save's tile.
     return flow.from_settings ? outcome::went_back : outcome::stayed;
