@@ -26,6 +26,8 @@ std::string version(const host& machine) {
     return std::string(FOBBY_VERSION) + (tells_arch ? " 64-BIT" : "");
 }
 
+/// We have no company, website or outside testers to name, so those lines are left out; the typeface is credited beside
+/// the music.
 std::array<section, 4> credits(const game& game) {
     return {{
         {std::string(str_title), game.texts(str_version, version(game.host))},
