@@ -99,14 +99,17 @@ void player::forget_last_frame() {
 
 /// The room moves bodies and counts timers down whether or not play is paused, so both are undone.
 void player::hold_still() {
-    for (const timer held : {allow_jump_sound, blink}) {
-        if (const int left = timer_left(held); left > 1) set_timer(held, left + 1);
+    constexpr std::array held{allow_jump_sound, blink};
+    if (!paused_timers) paused_timers = {timer_left(held[0]), timer_left(held[1])};
+    for (std::size_t each = 0; each < held.size(); ++each) {
+        if (const int left = (*paused_timers)[each]; left > 1) set_timer(held[each], left);
     }
     if (!unpause_speed) unpause_speed = speed;
     move_to(previous);
 }
 
 void player::resume() {
+    paused_timers.reset();
     if (unpause_speed) speed = *std::exchange(unpause_speed, std::nullopt);
 }
 

@@ -4,6 +4,8 @@
 #include "gameplay/player_sounds.h"
 #include "gameplay/walking_bob.h"
 
+#include <array>
+
 namespace fobby {
 
 class bouncy_flower;
@@ -141,6 +143,7 @@ private:
 
     bool can_deactivate = false;
     std::optional<double> unpause_speed;
+    std::optional<std::array<int, 2>> paused_timers; // the jump sound's and the blink's, as the pause found them
     player_sounds sounds;
 };
 
