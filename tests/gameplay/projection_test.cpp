@@ -88,6 +88,21 @@ TEST(projection, looks_through_a_flower_head_that_is_close_to_it_alone) {
     EXPECT_EQ(play.game.room.first<daisy>()->alpha, (std::array{0.5, 1.0}));
 }
 
+TEST(projection, a_snap_that_the_mouse_breaks_into_goes_on_after_the_next_jump) {
+    playground play;
+    play.game.preferences.cam_auto_speed[0] = 0;
+    play.game.preferences.cam_mouse = true;
+    play.hold(key::e, 10);
+    play.hold(key::r, 1);
+    play.host.devices.report_mouse_look(-192);
+    play.run(40);
+    const double turned = play.camera().camera_direction;
+    EXPECT_NE(turned, 0);
+    play.tap(key::space);
+    play.run(40);
+    EXPECT_EQ(play.camera().camera_direction, 0) << "from " << turned;
+}
+
 TEST(projection, captures_the_mouse_only_while_it_turns_the_camera) {
     playground play;
     play.game.preferences.cam_mouse = true;
