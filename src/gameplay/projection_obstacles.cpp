@@ -38,6 +38,8 @@ void projection::avoid_obstacles() {
     for (const big_tree& each : game.room.all<big_tree>()) avoid_block(each, each.z, each.top());
 }
 
+/// Tested against the wall's own turned footprint: its bounding rectangle would pull the camera in all along a level's
+/// slanting borders.
 void projection::avoid_wall(const body& barrier) {
     const footprint ground = barrier.footprint();
     while (cam_distance > least_distance && ground.crossed_by(my_player->position(), eye())) {
