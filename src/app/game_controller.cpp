@@ -21,6 +21,7 @@ bool room_is_menu(room_id id) {
     return !is_level(id) && id != room_id::model_viewer;
 }
 
+/// Built anew when a touch screen comes or goes: the settings hub, and the two screens whose items depend on it.
 bool depends_on_touch_screen(room_id id) {
     return id == room_id::settings || id == room_id::settings_controls || id == room_id::view_controls;
 }
