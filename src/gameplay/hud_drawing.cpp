@@ -22,8 +22,8 @@ constexpr vec2 banner_size{512, 99.5};
 constexpr colour banner_colour = rgb(0xd98819);
 constexpr double tint_overhang = 2;
 
-/// The count hangs from its line: our typeface's box is tall above the digits, and centred on the line they would
-/// climb above the icons beside them.
+/// The count hangs from its line. Our typeface's box is tall above the digits, so a count centred on the line would
+/// stand above the icon beside it.
 void draw_counter(game& game, vec2 corner, halign across, std::string_view text) {
     const double s = game.display_metrics.s;
     game.canvas.draw_outlined_text(corner, text, {.font = fnt_hud, .across = across, .scale = s}, outline * s);

@@ -92,8 +92,13 @@ void projection::take_over() {
 }
 
 void projection::turn(double by_degrees, int player_index) {
+    turn_keeping_snap(by_degrees, player_index);
+    snap_cam = false;
+}
+
+void projection::turn_keeping_snap(double by_degrees, int player_index) {
     camera_direction += by_degrees * game.preferences.cam_turn(player_index);
-    move_to_players_direction = snap_cam = false;
+    move_to_players_direction = false;
 }
 
 void projection::follow() {

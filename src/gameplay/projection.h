@@ -86,6 +86,8 @@ private:
     void look_by_android_pointer();
     void release_mouse();
     void turn_by_mouse(double pixels_left, double screen_width);
+    /// Turns it by hand and leaves it there, yet leaves a pending snap for the next jump to take up.
+    void turn_keeping_snap(double by_degrees, int player_index);
 
     double old_cam_dir = -1;
     vec3 old_eye{-1, -1, -1};

@@ -66,9 +66,7 @@ void projection::release_mouse() {
 
 void projection::turn_by_mouse(double pixels_left, double screen_width) {
     if (just_unpaused || std::abs(pixels_left) <= mouse_jitter || screen_width <= 0) return;
-    // Unlike the other ways of turning, it leaves a snap pending: the next jump takes the camera on behind.
-    camera_direction += pixels_left / screen_width * turn_per_screen * game.preferences.cam_turn(0);
-    move_to_players_direction = false;
+    turn_keeping_snap(pixels_left / screen_width * turn_per_screen, 0); // unlike the keys, the pad and a finger
     game.input_state.show_touch = false;
     hint_followed(game, hint::turn_camera);
 }

@@ -96,9 +96,12 @@ TEST(level_meshes, a_level_builds_what_its_season_and_its_hidden_model_call_for)
 TEST(level_meshes, they_are_built_anew_after_a_suspension) {
     playground play({.things = "hidden_model = [{ x = 500, y = 400 }]", .level = 17});
     const int built = play.host.blind.meshes_alive;
-    play.host.screen.suspended = true;
-    play.run(3);
-    play.host.screen.suspended = false;
+    const auto suspend_and_come_back = [&] {
+        play.host.screen.suspended = true;
+        play.run(3);
+        play.host.screen.suspended = false;
+    };
+    suspend_and_come_back();
     for (int reload = 0; reload < 2; ++reload) {
         play.game.mesh_handles[mesh_id::mod_orb].reset();
         play.run(59);
@@ -108,9 +111,7 @@ TEST(level_meshes, they_are_built_anew_after_a_suspension) {
     }
     // Once it is picked up, the model's own meshes are still made, but its shine is not.
     play.game.room.first<hidden_model>()->destroy();
-    play.host.screen.suspended = true;
-    play.run(3);
-    play.host.screen.suspended = false;
+    suspend_and_come_back();
     play.run(60);
     EXPECT_FALSE(play.game.mesh_handles[mesh_id::mod_shine]);
     EXPECT_TRUE(play.game.mesh_handles[mesh_id::mod_big_leaf_plant]);
