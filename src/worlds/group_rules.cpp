@@ -42,8 +42,7 @@ void pile_up(snow_bank& bank, dice /*random*/) {
 
 template <double body::*Scale>
 void pile_up_unless_given(snow_bank& bank, dice random) {
-    constexpr double not_given = 10;
-    if (bank.image_zscale == not_given) pile_up<Scale, 3>(bank, random);
+    if (bank.image_zscale == snow_bank::usual_zscale) pile_up<Scale, 3>(bank, random);
 }
 
 void sharpen_needle(snow_bank& bank, dice random) {
@@ -72,7 +71,7 @@ void make_pillar(ice& sheet, dice /*random*/) {
 }
 
 void make_door(crumbling_rock& rock, dice /*random*/) {
-    if (rock.z != 0 || rock.z2 != 24) return;
+    if (rock.z != 0 || rock.z2 != crumbling_rock::side) return;
     rock.z = 8;
     rock.z2 = 32;
 }

@@ -6,7 +6,6 @@
 namespace fobby {
 namespace {
 
-constexpr double side = 24;
 constexpr double time_crumbled = 105; // in 1/30 s
 constexpr double chunks_per_scale = 9;
 

@@ -7,6 +7,8 @@ namespace fobby {
 /// A rock that gives way under a player and forms again once nobody is near.
 class crumbling_rock final : public block {
 public:
+    static constexpr double side = 24; // across, and high, at scale 1
+
     crumbling_rock(fobby::game& game, const placement& place);
 
     void step() override;

@@ -14,7 +14,8 @@ public:
     void room_start() override;
     void draw(const viewport& view) const override;
 
-    double image_zscale = 10;
+    static constexpr double usual_zscale = 10; // where the level gives no height
+    double image_zscale = usual_zscale;
 
 private:
     transform my_matrix;
