@@ -5,6 +5,7 @@
 #include "core/room_change.h"
 #include "core/settings.h"
 #include "gameplay/hud.h"
+#include "menus/button.h"
 #include "menus/focus.h"
 
 #include <algorithm>
@@ -120,7 +121,17 @@ void game_controller::watch_touch_screen() {
     input.has_touch = device_has_touchscreen(game.host, input);
     const bool out_of_date = input.has_touch != built_with_touch && depends_on_touch_screen(game.current_room);
     // Not during a fade, which may be taking the player somewhere else.
-    if (out_of_date && !game.pause_state.pause_for_transition) change_room(game, game.current_room);
+    if (out_of_date && !game.pause_state.pause_for_transition) rebuild_for_touch_screen();
+}
+
+/// The screen comes back as one that reloads itself does: with the same button in focus and the focus stack as it
+/// was. Rebuilt as it stands, a screen that was reached by going back would take another entry off the stack.
+void game_controller::rebuild_for_touch_screen() {
+    menu_memory& memory = game.menu_memory;
+    const button* const focused = focused_button(game);
+    memory.went_back = focused != nullptr;
+    if (focused) memory.last_button_index.push_back(focused->index);
+    change_room(game, game.current_room);
 }
 
 void game_controller::sample_devices() {

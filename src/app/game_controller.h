@@ -24,6 +24,7 @@ private:
     void start_devices();
     void start_settings();
     void watch_touch_screen();
+    void rebuild_for_touch_screen();
     void sample_devices();
     void update_display();
     void watch_pointer();

@@ -108,6 +108,25 @@ TEST(game_controller, a_screen_follows_the_touch_screen_even_if_that_comes_as_it
     EXPECT_TRUE(play.run_until([&] { return play.find(customize) != nullptr; }));
 }
 
+TEST(game_controller, a_screen_built_again_for_the_touch_screen_keeps_the_way_back) {
+    menu_player play({.platform = {.code = platform_code::android}});
+    play.enter(room_id::main_menu);
+    for (const char* caption : {"Settings", "Controls", "View Controls", "Back"}) play.click_on(caption);
+    play.keys({key::down});
+    const std::string focused = play.focus();
+    ASSERT_EQ(play.game.current_room, room_id::settings_controls);
+
+    const bool could_customize = play.find("Customize Touch#Controls") != nullptr;
+    play.host.extension.touch_screen = !play.host.extension.touch_screen;
+    ASSERT_TRUE(play.run_until([&] { return (play.find("Customize Touch#Controls") != nullptr) != could_customize; }));
+    play.rest();
+    EXPECT_EQ(play.focus(), focused);
+    play.keys({key::escape});
+    EXPECT_EQ(play.focus(), "Controls");
+    play.keys({key::escape});
+    EXPECT_EQ(play.focus(), "Settings");
+}
+
 TEST(game_controller, the_first_two_pointer_moves_in_a_room_do_not_end_key_navigation) {
     scripted_game play;
     play.enter(room_id::about);
