@@ -1,6 +1,7 @@
 #include "host/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace fobby {
@@ -10,6 +11,13 @@ constexpr char32_t replacement_character = 0xfffd;
 
 bool continues(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0U) == 0x80U;
+}
+
+/// What a sequence of this many bytes may hold: anything shorter has a shorter form, and surrogates stand for nothing.
+bool fits(char32_t character, std::size_t length) {
+    constexpr std::array<char32_t, 5> least{0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = character >= 0xd800 && character <= 0xdfff;
+    return character >= least.at(length) && character <= 0x10ffff && !surrogate;
 }
 
 } // namespace
@@ -27,7 +35,7 @@ char32_t take_character(std::string_view& text) {
     char32_t character = lead & (0x7fU >> length);
     for (const char byte : rest) character = character << 6U | (static_cast<unsigned char>(byte) & 0x3fU);
     text.remove_prefix(rest.size());
-    return character;
+    return fits(character, length) ? character : replacement_character;
 }
 
 int character_count(std::string_view text) {
