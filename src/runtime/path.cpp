@@ -27,8 +27,11 @@ path::path(std::span<const vec2> through) : points{through.front()}, distances{0
 }
 
 vec2 path::point_at(double distance) const {
-    const double within = std::fmod(distance, length());
-    const auto next = std::ranges::upper_bound(distances, within) - distances.begin();
+    double within = std::fmod(distance, length());
+    if (within < 0) within += length();
+    // Rounding can bring a distance just short of the start round to the very end, where the last stretch ends.
+    const auto last = static_cast<std::ptrdiff_t>(distances.size()) - 1;
+    const auto next = std::min(std::ranges::upper_bound(distances, within) - distances.begin(), last);
     const double share = (within - distances[next - 1]) / (distances[next] - distances[next - 1]);
     return points[next - 1] + share * (points[next] - points[next - 1]);
 }

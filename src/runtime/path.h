@@ -14,7 +14,7 @@ public:
     explicit path(std::span<const vec2> through);
 
     double length() const { return distances.back(); }
-    /// Distances past the end go round again.
+    /// Distances past the end, or back before the start, go round again.
     vec2 point_at(double distance) const;
 
 private:

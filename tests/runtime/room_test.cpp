@@ -123,6 +123,16 @@ TEST_F(room_test, friction_comes_off_before_the_move_and_never_reverses_it) {
     EXPECT_EQ(walker.position(), vec2(10, 5.5));
 }
 
+TEST(path, goes_round_either_way) {
+    const std::array<vec2, 4> square{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}};
+    const path loop(square);
+    for (const double distance : {10.0, 123.0, 399.0}) {
+        const vec2 back = loop.point_at(distance - loop.length());
+        EXPECT_NEAR(point_distance(back, loop.point_at(distance)), 0, 1e-9) << distance;
+    }
+    EXPECT_NEAR(point_distance(loop.point_at(-1e-17), loop.point_at(0)), 0, 1e-9);
+}
+
 TEST_F(room_test, a_path_is_followed_at_an_even_speed_and_goes_round_again) {
     const std::array<vec2, 4> square{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}};
     body& flyer = stage.make<body>(stage, placement{500, 500});
