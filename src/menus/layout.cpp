@@ -58,7 +58,7 @@ rectangle to_screen(const display_metrics& display, const rectangle& on_canvas) 
 
 void draw_fitted_text(game& game, vec2 anchor, std::string_view text, double most_width, text_style style) {
     const double width = game.canvas.text_size(text, style).x;
-    if (width * style.scale > most_width) style.scale = most_width / width;
+    if (width > 0 && width * style.scale > most_width) style.scale = most_width / width;
     style.scale *= game.display_metrics.s;
     game.canvas.draw_text(anchor, text, style);
 }
