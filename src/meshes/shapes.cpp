@@ -10,7 +10,7 @@ namespace fobby {
 
 namespace {
 
-/// Corners closer than one step of this grid are the same corner.
+/// Corners that round to the same point of this grid are the same corner.
 constexpr double weld_steps_per_unit = 1024;
 
 void add_triangle(mesh_data& shape, const vertex& a, const vertex& b, const vertex& c) {
@@ -293,10 +293,6 @@ mesh_data fitted(mesh_data shape, const bounding_box& target) {
         }
     }
     return shape;
-}
-
-mesh_data two_sided(const mesh_data& shape) {
-    return joined({shape, inside_out(as_triangle_list(shape))});
 }
 
 bounding_box bounds(const mesh_data& shape) {

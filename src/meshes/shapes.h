@@ -126,9 +126,6 @@ mesh_data roughened(mesh_data shape, std::uint32_t seed, vec3 reach);
 /// Stretched and moved so that its bounds are exactly `target`.
 mesh_data fitted(mesh_data shape, const bounding_box& target);
 
-/// The shape and its back, as a triangle list.
-mesh_data two_sided(const mesh_data& shape);
-
 bounding_box bounds(const mesh_data& shape);
 
 } // namespace fobby

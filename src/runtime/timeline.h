@@ -10,7 +10,6 @@ public:
     explicit timeline(int moments) : length(moments) {}
 
     void restart() { next = 0; }
-    void stop() { next = length; }
 
     /// This frame's moment; none while it is paused or over.
     std::optional<int> advance() {
