@@ -5,7 +5,8 @@
 
 namespace fobby {
 
-/// Slot 0 is the temp file, which holds the language and the last used save; 1 to 4 are the players' saves.
+/// Slot 0 is the temp file, which holds the language and the last used save (and the window mode while no save is
+/// chosen); 1 to 4 are the players' saves.
 inline constexpr int temp_slot = 0;
 inline constexpr int save_slot_count = 4;
 

@@ -2,7 +2,8 @@
 
 #include "core/game.h"
 
-// Every setting belongs to a save, in its section "Settings"; only the language belongs to the temp file.
+// Every setting belongs to a save, in its section "Settings"; only the language belongs to the temp file. While no
+// save is chosen, the window mode followed from outside goes to the temp file too, where nothing reads it back.
 
 namespace fobby {
 
