@@ -23,7 +23,10 @@ protected:
 
     void pick_file(std::string picker_outcome) {
         play.host.extension.picker_outcome = std::move(picker_outcome);
-        while (play.focus() != "Import Save File") play.keys({key::down});
+        for (int pushes = 0; play.focus() != "Import Save File"; ++pushes) {
+            ASSERT_LT(pushes, 40);
+            play.keys({key::down});
+        }
         press_and_wait();
     }
 

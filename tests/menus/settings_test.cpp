@@ -22,7 +22,10 @@ void leave_the_logo(menu_player& play) {
 
 void step_setting(menu_player& play, std::string_view caption, key arrow) {
     ASSERT_TRUE(play.find(caption)) << caption;
-    while (play.focus() != caption) play.keys({key::down});
+    for (int pushes = 0; play.focus() != caption; ++pushes) {
+        ASSERT_LT(pushes, 40) << caption;
+        play.keys({key::down});
+    }
     play.keys({arrow});
 }
 
