@@ -84,6 +84,7 @@ bool memory_store::write(std::string_view name, std::string_view bytes) {
 }
 
 bool memory_store::rename(std::string_view from, std::string_view to) {
+    if (from == to) return exists(from); // as a real folder does
     return exists(from) && write(to, files.find(from)->second) && remove(from);
 }
 
