@@ -37,9 +37,8 @@ complaint check_season(const placed& one, const context& in) {
 }
 
 complaint check_heights(const placed& one, const context& /*in*/) {
-    constexpr double lowest_default_top = 16;
     if (!one.kind->has(field::z2)) return "";
-    return one[field::z2].value_or(lowest_default_top) > one[field::z].value_or(0) ? "" : "needs a z2 above its z";
+    return one[field::z2].value_or(one.kind->usual_top) > one[field::z].value_or(0) ? "" : "needs a z2 above its z";
 }
 
 complaint check_travel(const placed& one, const context& /*in*/) {

@@ -123,8 +123,8 @@ constexpr std::array setting_table{
     kind<tree_wall, z, image_zscale, cull>("tree_wall", {.habitat = habitat::grass, .piece = wall_piece{64, true}}),
     kind<snow_wall, image_zscale>("snow_wall", snow_bank_traits),
     kind<snow_wall_short, image_zscale>("snow_wall_short", snow_bank_traits),
-    kind<height_wall, z, z2>("height_wall"),
-    kind<top_down_area, z2>("top_down_area"),
+    kind<height_wall, z, z2>("height_wall", {.usual_top = height_wall::usual_top}),
+    kind<top_down_area, z2>("top_down_area", {.usual_top = top_down_area::usual_top}),
 
     kind<platform, z, z2>("platform"),
     kind<ice, z, z2, north, south, east, west, lower, top_down>("ice"),
@@ -132,7 +132,7 @@ constexpr std::array setting_table{
 
     kind<moving_platform, z, z2, my_speed, direction, x_min, x_max, y_min, y_max, collides_with_walls>(
         "moving_platform"),
-    kind<crumbling_rock, z, z2>("crumbling_rock"),
+    kind<crumbling_rock, z, z2>("crumbling_rock", {.usual_top = crumbling_rock::side}),
     kind<bouncy_flower, z, z_override, height>("bouncy_flower"),
     kind<daisy, z, z_override, height>("daisy"),
     kind<teleporter, z, teleport_id>("teleporter"),

@@ -27,6 +27,7 @@ struct kind_traits {
     bool needs_place = true;
     std::optional<wall_piece> piece;
     std::optional<footprint_shape> foot; // only a kind with one can be scattered: the ground that it needs to itself
+    double usual_top = 16;               // of a kind with a `z2`, where the file gives none
 };
 
 /// A kind that a level file can place.

@@ -70,6 +70,13 @@ TEST(level_file, a_bad_entry_is_refused_with_its_line_and_the_reason) {
     }
 }
 
+TEST(level_file, a_raised_solid_without_a_top_has_its_own_kind_s_usual_one) {
+    const std::string opening = smallest + "[group]\n";
+    EXPECT_EQ(fault_of(opening + "crumbling_rock = [{ x = 1, y = 1, z = 20 }]").reason, "accepted");
+    EXPECT_EQ(fault_of(opening + "height_wall = [{ x = 1, y = 1, z = 50 }]").reason, "accepted");
+    EXPECT_THAT(fault_of(opening + "crumbling_rock = [{ x = 1, y = 1, z = 24 }]").reason, HasSubstr("needs a z2"));
+}
+
 TEST(level_file, a_level_needs_a_size_a_player_and_an_orb) {
     EXPECT_EQ(fault_of(smallest).reason, "accepted");
     EXPECT_EQ(fault_of("").reason, R"("size" is missing)");
