@@ -59,6 +59,7 @@ int run_script(std::istream& script, driver& hands, const host& machine) {
         hands.carry_out(line);
         if (!line.fault().empty()) return complain(fill_text("line %%: %%", {number, line.fault()}), bad_usage);
         if (!machine.failure().empty()) return complain(machine.failure());
+        if (!hands.failure().empty()) return complain(fill_text("line %%: %%", {number, hands.failure()}));
     }
     return 0;
 }

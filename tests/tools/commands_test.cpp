@@ -55,6 +55,14 @@ TEST(drive, stops_at_a_bad_line_and_gives_its_number) {
     }
 }
 
+TEST(drive, fails_where_a_picture_cannot_be_written) {
+    const scratch_folder folder;
+    const outcome driven = drive("wait 1\nshot " + folder.path + "/nowhere/shot.png\nstate\n");
+    EXPECT_EQ(driven.status, 1);
+    EXPECT_THAT(driven.errors, HasSubstr("line 2: cannot write"));
+    EXPECT_EQ(driven.output, "");
+}
+
 TEST(meshes, lists_every_mesh_under_the_header) {
     const outcome listed = run(meshes_command, {});
     EXPECT_EQ(listed.status, 0);

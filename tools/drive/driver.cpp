@@ -186,7 +186,7 @@ void driver::shot(arguments& line) {
     const std::string file = line.rest("the file");
     if (!line.finish()) return;
     play.draw();
-    if (!display.save_png(file)) line.refuse("cannot write \"" + file + "\"");
+    if (!display.save_png(file)) failed = "cannot write \"" + file + "\"";
 }
 
 void driver::state(arguments& line) {

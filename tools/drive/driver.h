@@ -5,6 +5,7 @@
 #include "scripted_game.h"
 
 #include <iosfwd>
+#include <string>
 
 namespace fobby {
 
@@ -15,6 +16,8 @@ public:
 
     /// A line that is refused does nothing, and `line.fault()` says why.
     void carry_out(arguments& line);
+    /// What a line that made sense could not do, such as write its picture.
+    const std::string& failure() const { return failed; }
 
 private:
     void wait(arguments& line);
@@ -38,6 +41,7 @@ private:
     scripted_game& play;
     offscreen_display& display;
     std::ostream& answers;
+    std::string failed;
 };
 
 } // namespace fobby
