@@ -34,10 +34,6 @@ fragment_shader fragment_of(shader program) {
     }
 }
 
-bool is_lit(fragment_shader fragment) {
-    return fragment == fragment_shader::shd_fog || fragment == fragment_shader::shd_fog_rain;
-}
-
 /// How much longer the model makes a line, at most, while its axes stay square to each other.
 float greatest_stretch(const glm::mat4& model) {
     return std::max(
@@ -107,7 +103,9 @@ void gl_renderer::set_flat(const rectangle& view) {
 
 void gl_renderer::set_shader(shader program, const shader_params& params) {
     fog_shader = fragment_of(program);
-    fog_params = program == shader::shd_passthrough ? glm::mat4(0) : pack_fog_params(params);
+    shader_params packed = params;
+    if (program == shader::fixed_function) packed.mode = draw_mode::own_light; // plain fog, in no light of the scene
+    fog_params = program == shader::shd_passthrough ? glm::mat4(0) : pack_fog_params(packed);
     shaded_scene = is_lit(fog_shader) && params.mode != draw_mode::own_light;
     camera = params.camera;
     fog_end = fog_params[1].x + 1 / fog_params[1].y; // where the shaders have it, with its least thickness

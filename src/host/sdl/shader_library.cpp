@@ -60,11 +60,12 @@ linking compile_and_link(const program_cache& kept, const std::string& vertex, c
 std::vector<shader_variant> every_variant() {
     std::vector<shader_variant> variants{{.fragment = fragment_shader::shd_app_surface}};
     for (const fragment_shader fragment : {fragment_shader::shd_passthrough, fragment_shader::shd_fog,
-                                           fragment_shader::shd_fog_rain, fragment_shader::fixed_function})
+                                           fragment_shader::shd_fog_rain, fragment_shader::fixed_function}) {
         for (const bool textured : {false, true})
             for (const bool alpha_test : {false, true})
-                for (int lighting = 0; lighting < 4; ++lighting)
+                for (int lighting = 0; lighting < (is_lit(fragment) ? 4 : 1); ++lighting)
                     variants.push_back({fragment, textured, alpha_test, lighting == 1, lighting == 2, lighting == 3});
+    }
     return variants;
 }
 
@@ -169,10 +170,11 @@ std::string shader_library::binary_linked_aside(const program_sources& sources) 
 void shader_library::keep_next_variants() {
     // About as long as a frame that compiles a few variants on demand.
     constexpr int variants_a_frame = 4;
-    for (int done = 0; done < variants_a_frame && !not_kept.empty(); ++done) {
+    for (int done = 0; done < variants_a_frame && !not_kept.empty();) {
         const program_sources sources = sources_of(not_kept.back());
         not_kept.pop_back();
         if (kept.has(sources.both)) continue; // drawn with already
+        ++done;
         const std::string binary = binary_linked_aside(sources);
         if (binary.empty()) return not_kept.clear(); // a variant that does not compile is told of when it is drawn
         kept.keep_binary(binary, sources.both);

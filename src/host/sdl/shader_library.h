@@ -16,6 +16,11 @@ namespace fobby {
 
 enum class fragment_shader { shd_passthrough, shd_fog, shd_fog_rain, fixed_function, shd_app_surface };
 
+/// Only these light the scene, and so only they come with the player's shadow, lit by corner or past the fog.
+inline bool is_lit(fragment_shader fragment) {
+    return fragment == fragment_shader::shd_fog || fragment == fragment_shader::shd_fog_rain;
+}
+
 /// A shader, compiled with no more than a draw needs.
 struct shader_variant {
     fragment_shader fragment = fragment_shader::shd_passthrough;

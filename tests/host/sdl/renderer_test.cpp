@@ -110,6 +110,19 @@ TEST_F(real_renderer, a_large_mesh_lights_each_facet_as_a_small_one_does) {
     EXPECT_TRUE(std::ranges::equal(seen(pyramid(30)).pixels, small.pixels, alike));
 }
 
+TEST_F(real_renderer, the_plain_fog_of_a_machine_without_shaders_takes_no_light_of_the_scene) {
+    constexpr colour frozen_earth = rgb(0xc8aa68);
+    const snapshot seen = frame([&] {
+        out().set_perspective({.eye = {0, 100, 60}, .target = {0, 0, 0}, .aspect = 2});
+        // A winter night, whose moonlight the fog shaders give to everything and turn earth to slate under.
+        const shader_params night{
+            .fog_colour = rgb(0x141e3c), .fog_start = 200, .fog_end = 2000, .camera = {0, 100, 60}};
+        out().set_shader(shader::fixed_function, night);
+        out().draw(*tile, transform().scale(40, 40, 1), {.tint = frozen_earth});
+    });
+    EXPECT_EQ(seen.at(100, 50), frozen_earth);
+}
+
 TEST_F(real_renderer, a_blended_shape_hides_what_is_drawn_behind_it_later_unless_it_is_wholly_clear) {
     const auto seen_through = [&](double alpha) {
         const snapshot seen = frame([&] {
