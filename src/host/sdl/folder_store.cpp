@@ -41,9 +41,10 @@ bool transfer_all(auto transfer, const descriptor& file, auto* bytes, std::size_
     return true;
 }
 
-bool write_new_file(const std::string& path, std::string_view bytes) {
+bool write_new_file(const std::string& path, std::string_view bytes, durability kept) {
     descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
-    return file.is_open() && transfer_all(::write, file, bytes.data(), bytes.size()) && file.sync() && file.close();
+    return file.is_open() && transfer_all(::write, file, bytes.data(), bytes.size()) &&
+           (kept == durability::passing || file.sync()) && file.close();
 }
 
 } // namespace
@@ -69,14 +70,14 @@ bool folder_store::write(std::string_view name, std::string_view bytes) {
     // The process number keeps two running games out of each other's half-written files.
     const std::string sibling = std::string(name) + "." + std::to_string(getpid()) + ".new";
     remove(sibling);
-    if (write_new_file(path_of(sibling), bytes) && rename(sibling, name)) return true;
+    if (write_new_file(path_of(sibling), bytes, kept) && rename(sibling, name)) return true;
     remove(sibling);
     return false;
 }
 
 bool folder_store::rename(std::string_view from, std::string_view to) {
     if (std::rename(path_of(from).c_str(), path_of(to).c_str()) != 0) return false;
-    sync_folder();
+    if (kept == durability::lasting) sync_folder();
     return true;
 }
 

@@ -4,10 +4,14 @@
 
 namespace fobby {
 
+/// Whether what is written must outlast a power cut, or may be lost with one, as what can be made again may.
+enum class durability { lasting, passing };
+
 /// The files of a real folder, which must exist.
 class folder_store final : public file_store {
 public:
-    explicit folder_store(std::string folder) : folder(std::move(folder)) {}
+    explicit folder_store(std::string folder, durability kept = durability::lasting)
+        : folder(std::move(folder)), kept(kept) {}
 
     bool exists(std::string_view name) const override;
     file_content read(std::string_view name, std::size_t most_bytes) const override;
@@ -20,6 +24,7 @@ private:
     void sync_folder() const;
 
     std::string folder;
+    durability kept;
 };
 
 } // namespace fobby

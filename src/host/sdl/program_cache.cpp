@@ -59,7 +59,7 @@ GLuint program_from(std::string_view file) {
 
 program_cache::program_cache(std::filesystem::path folder)
     : hands_out(driver_hands_programs_out()), folder(hands_out ? std::move(folder) : std::filesystem::path()),
-      files(this->folder.string()),
+      files(this->folder.string(), durability::passing), // a file cut short is refused by its checksum
       driver(gl_text(GL_VENDOR) + '\n' + gl_text(GL_RENDERER) + '\n' + gl_text(GL_VERSION)) {}
 
 GLuint program_cache::restore(std::string_view sources) const {
