@@ -17,15 +17,16 @@ pixel_area rounded(const rectangle& area) {
 
 glm::mat4 picture_params(int code) {
     glm::mat4 params(0);
-    params[0] = glm::vec4(code / 100, code / 10 % 10, code % 10, 0) - neutral_setting;
+    params[0] = glm::vec4(glm::vec3(code / 100, code / 10 % 10, code % 10) - neutral_setting, 0);
     return params;
 }
 
-void keep_sized(std::optional<render_buffer>& buffer, bool wanted, glm::ivec2 size, bool smooth_edges) {
+void keep_sized(std::optional<render_buffer>& buffer, bool wanted, glm::ivec2 size, bool smooth_edges,
+                bool drawn_on = true) {
     if (!wanted)
         buffer.reset();
     else if (!buffer || buffer->size != size)
-        buffer.emplace(size, smooth_edges);
+        buffer.emplace(size, smooth_edges, drawn_on);
 }
 
 void fill_framebuffer(colour fill, float alpha) {
@@ -41,7 +42,7 @@ void frame_canvas::begin(const frame_setup& wanted) {
     setup.screen = glm::max(setup.screen, 1.0);
     shown = rounded(fit_screen(setup.screen, target.size));
     const bool indirect = setup.surface || target.smooth_edges || setup.picture_code != neutral_picture_code;
-    keep_sized(surface, indirect, shown.size, false);
+    keep_sized(surface, indirect, shown.size, false, !target.smooth_edges); // else only the smooth one is drawn on
     keep_sized(smooth_surface, target.smooth_edges, shown.size, true);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);

@@ -7,9 +7,10 @@ constexpr int smoothing_samples = 4;
 
 } // namespace
 
-render_buffer::render_buffer(glm::ivec2 size, bool smooth_edges) : size(size) {
+render_buffer::render_buffer(glm::ivec2 size, bool smooth_edges, bool with_depth) : size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    attach_storage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, smooth_edges ? smoothing_samples : 0);
+    if (with_depth)
+        attach_storage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, smooth_edges ? smoothing_samples : 0);
     if (smooth_edges)
         attach_storage(colour_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, smoothing_samples);
     else

@@ -12,11 +12,11 @@ struct pixel_area {
     glm::ivec2 size{};
 };
 
-/// Colour and depth to draw on, away from any window.
+/// Colour, and depth unless it is only copied to, away from any window.
 class render_buffer {
 public:
     /// With smooth edges it is multisampled, has no `image`, and must be copied before it can be read.
-    render_buffer(glm::ivec2 size, bool smooth_edges);
+    render_buffer(glm::ivec2 size, bool smooth_edges, bool with_depth = true);
 
     void copy_to(GLuint destination, glm::ivec2 corner = {}) const;
 
