@@ -1,5 +1,6 @@
 # One layer of the game as a static library: the sources directly in FOLDERS and everything under TREES.
-# A layer links only what it USES, so a call that points upward fails to link.
+# A layer links only what it USES, so a test program that links the layer and nothing above it cannot link a call
+# from it that points upward.
 function(fobby_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;TREES;USES")
     set(sources)
