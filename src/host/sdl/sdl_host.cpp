@@ -63,7 +63,10 @@ private:
     void notice(const SDL_Event& event) {
         switch (event.type) {
         case SDL_QUIT: quit(); break;
-        case SDL_WINDOWEVENT: notice_window(event.window); break;
+        case SDL_WINDOWEVENT:
+            notice_window(event.window);
+            pointers.notice(event);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: notice_key(event.key); break;
         default: pointers.notice(event); pads.notice(event);

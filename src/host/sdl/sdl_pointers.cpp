@@ -12,6 +12,7 @@ void sdl_pointers::notice(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: touch(event.tfinger); break;
+    case SDL_WINDOWEVENT: find_mouse(event.window); break;
     default: break;
     }
 }
@@ -20,11 +21,27 @@ void sdl_pointers::move_mouse(const SDL_MouseMotionEvent& event) {
     if (screen.is_mouse_looking())
         devices.report_mouse_look(event.xrel);
     else
-        devices.pointers[0].position = vec2(event.x, event.y) * screen.pixels_per_point();
+        place_mouse(event.x, event.y);
+}
+
+/// A window that moves, or changes size, under a mouse that stays still hears of no motion.
+void sdl_pointers::find_mouse(const SDL_WindowEvent& event) {
+    const bool moved_under_it = event.event == SDL_WINDOWEVENT_MOVED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                event.event == SDL_WINDOWEVENT_ENTER;
+    if (!moved_under_it || screen.is_mouse_looking()) return;
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    place_mouse(x, y);
+}
+
+void sdl_pointers::place_mouse(int x, int y) {
+    devices.pointers[0].position = vec2(x, y) * screen.pixels_per_point();
 }
 
 void sdl_pointers::click(const SDL_MouseButtonEvent& event) {
     const bool down = event.state == SDL_PRESSED;
+    if (!screen.is_mouse_looking()) place_mouse(event.x, event.y);
     if (event.button == SDL_BUTTON_LEFT) devices.pointers[0].touch.report(down);
     if (event.button == SDL_BUTTON_RIGHT) devices.right_button.report(down);
 }

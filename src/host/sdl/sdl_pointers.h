@@ -14,6 +14,8 @@ public:
 
 private:
     void move_mouse(const SDL_MouseMotionEvent& event);
+    void find_mouse(const SDL_WindowEvent& event);
+    void place_mouse(int x, int y);
     void click(const SDL_MouseButtonEvent& event);
     void touch(const SDL_TouchFingerEvent& event);
 
