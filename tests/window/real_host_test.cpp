@@ -118,6 +118,19 @@ TEST_F(real_host, four_fingers_keep_their_pointers_and_a_fifth_is_ignored) {
     EXPECT_EQ(pointers[3].position.x, machine->window().size().x / 2);
 }
 
+TEST_F(real_host, a_click_puts_the_pointer_where_it_is_without_a_move_before_it) {
+    SDL_Event event{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                               .button = SDL_BUTTON_LEFT,
+                               .state = SDL_PRESSED,
+                               .clicks = 1,
+                               .x = 30,
+                               .y = 20}};
+    SDL_PushEvent(&event);
+    const pointer_state& mouse = next_frame().pointers[0];
+    EXPECT_TRUE(mouse.touch.pressed());
+    EXPECT_EQ(mouse.position, vec2(30, 20));
+}
+
 TEST_F(real_host, frames_never_come_faster_than_the_cap) {
     machine->set_frame_cap(30);
     const auto start = std::chrono::steady_clock::now();
