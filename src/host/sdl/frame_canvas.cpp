@@ -22,11 +22,11 @@ glm::mat4 picture_params(int code) {
 }
 
 void keep_sized(std::optional<render_buffer>& buffer, bool wanted, glm::ivec2 size, bool smooth_edges,
-                bool drawn_on = true) {
+                bool with_depth = true) {
     if (!wanted)
         buffer.reset();
     else if (!buffer || buffer->size != size)
-        buffer.emplace(size, smooth_edges, drawn_on);
+        buffer.emplace(size, smooth_edges, with_depth);
 }
 
 void fill_framebuffer(colour fill, float alpha) {

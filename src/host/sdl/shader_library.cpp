@@ -60,12 +60,11 @@ linking compile_and_link(const program_cache& kept, const std::string& vertex, c
 std::vector<shader_variant> every_variant() {
     std::vector<shader_variant> variants{{.fragment = fragment_shader::shd_app_surface}};
     for (const fragment_shader fragment : {fragment_shader::shd_passthrough, fragment_shader::shd_fog,
-                                           fragment_shader::shd_fog_rain, fragment_shader::fixed_function}) {
+                                           fragment_shader::shd_fog_rain, fragment_shader::fixed_function})
         for (const bool textured : {false, true})
             for (const bool alpha_test : {false, true})
                 for (int lighting = 0; lighting < (is_lit(fragment) ? 4 : 1); ++lighting)
                     variants.push_back({fragment, textured, alpha_test, lighting == 1, lighting == 2, lighting == 3});
-    }
     return variants;
 }
 
