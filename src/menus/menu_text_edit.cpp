@@ -101,9 +101,11 @@ void menu_text_edit::flash_key(const std::string& character) {
     if (character.empty()) caption = game.texts(str_delete);
     if (character == " ") caption = game.texts(str_space);
     for (button& each : game.room.all<button>()) {
-        if (each.text == caption) my_button = each;
+        if (each.text != caption) continue;
+        my_button = each;
+        each.blink = true;
+        return;
     }
-    if (my_button) my_button->blink = true;
 }
 
 void menu_text_edit::stop_key_flash() {
