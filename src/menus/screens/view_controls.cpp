@@ -10,8 +10,8 @@ namespace fobby {
 namespace {
 
 constexpr vec2 middle{layout::centre.x, 376};
-constexpr double section_pitch = 176;
-constexpr double heading_height = 26;
+constexpr double heading_height = 26; // a little under a line, which binds the heading to its lines
+constexpr double section_gap = 16;
 constexpr vec2 padding{28, 8};
 constexpr double english_width = 540; // the longest English line, set in our typeface, wants more than 500
 constexpr double spanish_width = 600;
@@ -32,16 +32,25 @@ std::vector<section> sections_here(const game& game) {
     return sections;
 }
 
+/// The sections go one under the other, each as tall as its lines, and the page is centred on the screen.
 void add_page(game& game, const std::vector<section>& sections) {
     const double width = game.texts.spanish() ? spanish_width : english_width;
-    const rectangle page = rectangle::around(middle, {width, section_pitch * static_cast<double>(sections.size())});
-    game.make<menu_panel>(page, padding);
-    vec2 at{middle.x, page.y1};
+    std::vector<menu_text*> blocks;
+    double bottom = 0;
+    const auto add_block = [&](phrase text, bool bold) -> menu_text& {
+        blocks.push_back(
+            &add_text(game, {.text = game.texts(text), .at = {middle.x, bottom}, .text_width = width, .bold = bold}));
+        return *blocks.back();
+    };
     for (const auto& [heading, body] : sections) {
-        add_text(game, {.text = game.texts(heading), .at = at, .text_width = width, .bold = true});
-        add_text(game, {.text = game.texts(body), .at = at + vec2(0, heading_height), .text_width = width});
-        at.y += section_pitch;
+        add_block(heading, true);
+        bottom += heading_height;
+        bottom += add_block(body, false).size().y + section_gap;
     }
+    bottom -= section_gap;
+    const double top = middle.y - bottom / 2;
+    for (menu_text* block : blocks) block->at.y += top;
+    game.make<menu_panel>(rectangle::around(middle, {width, bottom}), padding);
 }
 
 } // namespace
