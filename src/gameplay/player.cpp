@@ -7,6 +7,7 @@
 #include "worlds/rain_puddle.h"
 #include "worlds/snow_track.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace fobby {
@@ -76,10 +77,17 @@ void player::after_step() {
     sounds.skate(skating ? std::abs(speed) / (feel::full_speed * game.frame_state.lag) : 0);
     turn_to_face();
     if (update_cam) camera().update_camera();
+    if (std::exchange(just_arrived, false)) sweep_again_from_exit();
     age_jump_input();
     sounds.glide(parachute_mode, game.frame_state.lag);
     tilt_leaf();
     approach_leaf();
+}
+
+void player::sweep_again_from_exit() {
+    // Left to the next sweep, the view at the exit would stand empty for a frame or two.
+    const auto sweeps = [](const player& each) { return each.can_deactivate; };
+    if (std::ranges::any_of(game.room.all<player>(), sweeps)) deactivate_far_away_objects(game);
 }
 
 void player::celebrate() {

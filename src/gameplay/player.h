@@ -125,6 +125,8 @@ private:
     transform pose() const;
     void draw_character(const transform& where, bool own_light) const;
     void draw_shadow() const;
+    /// Once a teleporter has moved this camera, the sweep of this frame looked from where it was.
+    void sweep_again_from_exit();
 
     double animate_direction = 0; // the heading it is drawn with
     double base_speed = 0;        // what an ice slide began with
@@ -142,6 +144,7 @@ private:
     int blink_direction = 0; // 1 closing, -1 opening
 
     bool can_deactivate = false;
+    bool just_arrived = false; // by a teleporter, in this frame
     std::optional<double> unpause_speed;
     std::optional<std::array<int, 2>> paused_timers; // the jump sound's and the blink's, as the pause found them
     player_sounds sounds;

@@ -30,6 +30,7 @@ void player::arrive_at(teleporter& exit) {
     z_jump = 0;
     jump_or_fall = vertical_phase::rising;
     current_teleporter = exit;
+    just_arrived = true;
     fall_to = 0;
     hit_above = no_ceiling;
     above_flower = false;

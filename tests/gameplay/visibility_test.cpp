@@ -1,3 +1,4 @@
+#include "gameplay/mechanisms/daisy.h"
 #include "gameplay/solids/big_tree.h"
 #include "playground.h"
 
@@ -49,6 +50,19 @@ TEST(visibility, each_viewport_has_its_own_answer_whichever_frame_its_camera_tur
         EXPECT_EQ(play.the<big_tree>(0).my_visible, (std::array{true, false}));
         EXPECT_EQ(play.the<big_tree>(1).my_visible, (std::array{false, true}));
     }
+}
+
+TEST(visibility, the_view_at_a_teleporters_exit_shows_in_the_frame_of_arrival) {
+    // The exit lies behind the camera, so the daisy beside it is hidden until the player comes out there.
+    playground play({R"(teleporter = [{ x = 500, y = 400, z = 20, teleport_id = "#ff0000" },
+                                      { x = 100, y = 700, z = 20, teleport_id = "#ff0000" }]
+                         daisy = [{ x = 120, y = 720 }])"});
+    const auto daisy_shows = [&] { return play.the<daisy>(0).visible; };
+    play.run(60);
+    ASSERT_FALSE(daisy_shows());
+    play.press(key::w);
+    ASSERT_TRUE(play.run_until([&] { return play.hero().x < 200; }));
+    EXPECT_TRUE(daisy_shows());
 }
 
 } // namespace
