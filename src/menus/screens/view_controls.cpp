@@ -36,21 +36,21 @@ std::vector<section> sections_here(const game& game) {
 void add_page(game& game, const std::vector<section>& sections) {
     const double width = game.texts.spanish() ? spanish_width : english_width;
     std::vector<menu_text*> blocks;
-    double bottom = 0;
+    double height = 0;
     const auto add_block = [&](phrase text, bool bold) -> menu_text& {
         blocks.push_back(
-            &add_text(game, {.text = game.texts(text), .at = {middle.x, bottom}, .text_width = width, .bold = bold}));
+            &add_text(game, {.text = game.texts(text), .at = {middle.x, height}, .text_width = width, .bold = bold}));
         return *blocks.back();
     };
     for (const auto& [heading, body] : sections) {
         add_block(heading, true);
-        bottom += heading_height;
-        bottom += add_block(body, false).size().y + section_gap;
+        height += heading_height;
+        height += add_block(body, false).size().y + section_gap;
     }
-    bottom -= section_gap;
-    const double top = middle.y - bottom / 2;
+    height -= section_gap;
+    const double top = middle.y - height / 2;
     for (menu_text* block : blocks) block->at.y += top;
-    game.make<menu_panel>(rectangle::around(middle, {width, bottom}), padding);
+    game.make<menu_panel>(rectangle::around(middle, {width, height}), padding);
 }
 
 } // namespace
