@@ -2,6 +2,7 @@
 
 #include "gameplay/hidden_model.h"
 #include "gameplay/hud.h"
+#include "gameplay/mechanisms/pushable_block.h"
 #include "gameplay/projection.h"
 #include "worlds/background.h"
 #include "worlds/butterfly.h"
@@ -31,8 +32,18 @@ std::optional<level_file> load_level(game& game, const level_entry& entry) {
     return std::get<level_file>(std::move(read));
 }
 
+/// The blocks are made after the props, so the scatters keep off the places where they will stand.
+std::vector<footprint> blocks_to_come(const level_file& level) {
+    const level_kind* const block = find_kind("pushable_block");
+    std::vector<footprint> found;
+    for (const placed& one : level.instances) {
+        if (one.kind == block) found.push_back(footprint_of(one, pushable_block::foot));
+    }
+    return found;
+}
+
 /// Player 2 comes after player 1 wherever the file has them, and only when two play.
-void make_all_of(game& game, const level_file& level, const level_kind& kind) {
+void make_all_of(game& game, const level_file& level, const level_kind& kind, std::span<const footprint> to_come) {
     for (int number = 1; number <= game.party.mode(); ++number) {
         for (const placed& one : level.instances) {
             if (one.kind == &kind && one[field::player].value_or(1) == number) kind.make(game, one);
@@ -40,12 +51,13 @@ void make_all_of(game& game, const level_file& level, const level_kind& kind) {
     }
     for (const scatter& strewn : level.scatters) {
         if (strewn.pattern.kind != &kind) continue;
-        for (const placed& one : strew(strewn, game.room)) kind.make(game, one);
+        for (const placed& one : strew(strewn, game.room, to_come)) kind.make(game, one);
     }
 }
 
 void make_instances(game& game, const level_file& level, floor_kind floor) {
-    for (const level_kind& kind : setting_kinds()) make_all_of(game, level, kind);
+    const std::vector<footprint> blocks = blocks_to_come(level);
+    for (const level_kind& kind : setting_kinds()) make_all_of(game, level, kind, blocks);
     if (floor == floor_kind::snow) {
         game.make<snow_floor>();
     } else {
@@ -53,7 +65,7 @@ void make_instances(game& game, const level_file& level, floor_kind floor) {
     }
     game.make<background>();
     game.make<hud>();
-    for (const level_kind& kind : acting_kinds()) make_all_of(game, level, kind);
+    for (const level_kind& kind : acting_kinds()) make_all_of(game, level, kind, {});
 }
 
 void start_music(game& game, sound track) {

@@ -42,26 +42,19 @@ placed random_instance(const scatter& strewn, random_source& random) {
     return one;
 }
 
-footprint foot_of(const placed& one) {
-    const placement place = one.place();
-    const rectangle& box = one.kind->foot->box;
-    const rectangle scaled{box.x1 * place.x_scale, box.y1 * place.y_scale, box.x2 * place.x_scale,
-                           box.y2 * place.y_scale};
-    return footprint(footprint(scaled, place.angle, {place.x, place.y}).bounds());
-}
-
 template <class... Solids>
 bool meets(const footprint& foot, const room& among) {
     const auto is_met = [&](const body& solid) { return foot.overlaps(solid.footprint()); };
     return (std::ranges::any_of(among.all<Solids>(), is_met) || ...);
 }
 
-bool is_in_the_way(const footprint& foot, double ground, const room& among) {
+bool is_in_the_way(const footprint& foot, double ground, const room& among, std::span<const footprint> to_come) {
     const auto freezes = [&](const ice& sheet) {
         return sheet.z < ground + headroom && sheet.z2 > ground && foot.overlaps(sheet.footprint());
     };
     return meets<wall, snow_bank, big_tree, stick, crumbling_rock, moving_platform>(foot, among) ||
-           std::ranges::any_of(among.all<ice>(), freezes);
+           std::ranges::any_of(among.all<ice>(), freezes) ||
+           std::ranges::any_of(to_come, [&](const footprint& solid) { return foot.overlaps(solid); });
 }
 
 const platform* highest_under(const footprint& foot, const room& among) {
@@ -78,22 +71,31 @@ bool carries_all_of(const platform& support, const footprint& foot) {
 }
 
 /// The height that it can stand at, if it can stand there at all.
-std::optional<double> ground_for(const placed& one, bool on_solids, const room& among) {
-    const footprint foot = foot_of(one);
+std::optional<double> ground_for(const placed& one, bool on_solids, const room& among,
+                                 std::span<const footprint> to_come) {
+    const footprint foot = footprint_of(one, *one.kind->foot);
     const platform* support = highest_under(foot, among);
     if (support && !(on_solids && carries_all_of(*support, foot))) return std::nullopt;
     const double ground = support ? support->z2 : 0;
-    return is_in_the_way(foot, ground, among) ? std::nullopt : std::optional(ground);
+    return is_in_the_way(foot, ground, among, to_come) ? std::nullopt : std::optional(ground);
 }
 
 } // namespace
 
-std::vector<placed> strew(const scatter& strewn, const room& among) {
+footprint footprint_of(const placed& one, const footprint_shape& shape) {
+    const placement place = one.place();
+    const rectangle& box = shape.box;
+    const rectangle scaled{box.x1 * place.x_scale, box.y1 * place.y_scale, box.x2 * place.x_scale,
+                           box.y2 * place.y_scale};
+    return footprint(footprint(scaled, place.angle, {place.x, place.y}).bounds());
+}
+
+std::vector<placed> strew(const scatter& strewn, const room& among, std::span<const footprint> to_come) {
     random_source random(seed_of(strewn));
     std::vector<placed> found;
     for (int tries = strewn.count * tries_for_each; tries > 0 && std::ssize(found) < strewn.count; --tries) {
         placed one = random_instance(strewn, random);
-        const std::optional<double> ground = ground_for(one, strewn.on_solids, among);
+        const std::optional<double> ground = ground_for(one, strewn.on_solids, among, to_come);
         if (!ground) continue;
         one.set(field::z, *ground + one[field::z].value_or(0));
         found.push_back(one);

@@ -1,4 +1,5 @@
 #include "gameplay/hidden_model.h"
+#include "gameplay/mechanisms/pushable_block.h"
 #include "gameplay/mechanisms/teleporter.h"
 #include "gameplay/playground.h"
 #include "gameplay/solids/grass_wall.h"
@@ -103,6 +104,18 @@ TEST(level_builder, a_scatter_keeps_off_solids_or_stands_on_them_whatever_the_di
     const auto places = values_of<tall_grass>(play.game, &tall_grass::position);
     play.enter_level(1);
     EXPECT_EQ(values_of<tall_grass>(play.game, &tall_grass::position), places);
+}
+
+TEST(level_builder, a_scatter_keeps_off_the_blocks_that_are_made_after_it) {
+    playground play({.things = R"(
+        pushable_block = [{ x = 80, y = 80 }]
+        scatter = [{ kind = "tall_grass", count = 20, from = [40, 40], to = [120, 120] }])"});
+    const footprint block = play.game.room.first<pushable_block>()->footprint();
+    const auto places = values_of<tall_grass>(play.game, &tall_grass::position);
+    ASSERT_THAT(places, testing::SizeIs(20));
+    for (const vec2 place : places) {
+        EXPECT_FALSE(footprint(rectangle::at(place - 13.0, {26, 26})).overlaps(block)) << place.x << ", " << place.y;
+    }
 }
 
 TEST(group_rules, snow_walls_take_their_height_as_each_level_says) {

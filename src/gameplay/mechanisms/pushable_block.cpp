@@ -30,7 +30,7 @@ double slowed(double speed) {
 } // namespace
 
 pushable_block::pushable_block(fobby::game& game, const placement& place)
-    : block(game, place, footprint_shape::centred(tile, tile), tile, swept::always) {}
+    : block(game, place, foot, tile, swept::always) {}
 
 void pushable_block::carry(player& rider) {
     riders.emplace_back(rider);

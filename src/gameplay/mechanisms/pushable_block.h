@@ -12,6 +12,7 @@ class player;
 class pushable_block final : public block {
 public:
     static constexpr double slide_friction = 0.3; // per frame
+    static constexpr footprint_shape foot = footprint_shape::centred(tile, tile);
 
     pushable_block(fobby::game& game, const placement& place);
 
