@@ -123,7 +123,7 @@ snapshot draw_plan(studio& set, const std::vector<played_route>& played) {
 
 int plan_command(arguments& given) {
     const int level = given.whole("the level", 1, level_count);
-    const std::string file = given.word("the file");
+    const std::string file = given.word("the picture's file");
     if (!given.finish()) return complain(given.fault(), bad_usage);
 
     return with_display(usual_window, [&](offscreen_display& display) {

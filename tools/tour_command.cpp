@@ -142,7 +142,7 @@ private:
 int tour_command(arguments& given) {
     const int players = given.whole_option("--players", 1, 1, 2);
     const int level = given.whole("the level", 1, level_count);
-    const std::string file = given.word("the file");
+    const std::string file = given.word("the picture's file");
     if (!given.finish()) return complain(given.fault(), bad_usage);
 
     return with_display(cell_size, [&](offscreen_display& display) {

@@ -6,7 +6,7 @@ namespace fobby {
 int view_command(arguments& given) {
     const vec2 size = given.size_option("--size", usual_window);
     const int level = given.whole("the level", 1, level_count);
-    const std::string file = given.word("the file");
+    const std::string file = given.word("the picture's file");
     const viewpoint from{
         {given.number("x"), given.number("y"), given.number("z")},
         {given.number("the target's x"), given.number("the target's y"), given.number("the target's z")}};

@@ -183,7 +183,7 @@ void driver::stand(arguments& line) {
 }
 
 void driver::shot(arguments& line) {
-    const std::string file = line.rest("the file");
+    const std::string file = line.rest("the picture's file");
     if (!line.finish()) return;
     play.draw();
     if (!display.save_png(file)) failed = "cannot write \"" + file + "\"";
