@@ -13,13 +13,13 @@ enum : int {
     walls = -3,
     tree_walls = -4,
     floor = -5,
-    players = -10,
     decals = -20,
-    orbs = -25,     // their shadows may fall on a decal
-    glimmers = -30, // crystals, fire flies and the hidden model
+    players = -22,     // their shadows may fall on a decal
+    orbs = -25,        // so may theirs
+    teleporters = -28, // before the crystals and the ice, which would hide one behind them
+    glimmers = -30,    // crystals, fire flies and the hidden model
     ice = -40,
     orb_shadows = -50,
-    teleporters = -60,
     weather = -70,
     faded_flowers = -80,
     hud = -1000,

@@ -30,6 +30,17 @@ TEST(weather, is_as_dense_at_either_frame_rate_and_stops_at_a_roof) {
     }
 }
 
+TEST(weather, a_splash_spreads_for_five_frames_and_flattens_for_five) {
+    random_source random(1);
+    rain_drop drop({0, 0, 0}, 0, random);
+    int frames = 0;
+    while (!drop.is_gone() && frames < 20) {
+        drop.fall(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 11) << "ten frames of splash, and gone in the next";
+}
+
 TEST(weather, a_leaf_lands_on_a_ferry_rides_it_and_withers_away) {
     playground play({.things = "moving_platform = [{ x = 100, y = 100, scale = 8, z = 40, z2 = 50, my_speed = 1 }]"});
     const handle<fallen_leaf> leaf = play.game.make<fallen_leaf>(placement{260, 160});

@@ -103,6 +103,7 @@ texture blind_renderer::load_texture(std::string_view asset, picture_use /*use*/
 void blind_renderer::begin_frame(const frame_setup& setup) {
     frame = setup;
     meshes_drawn = 0;
+    shapes_drawn.clear();
     lines_drawn.clear();
 }
 

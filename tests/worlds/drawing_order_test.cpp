@@ -1,0 +1,43 @@
+#include "gameplay/playground.h"
+
+#include <gtest/gtest.h>
+
+#include <ranges>
+
+namespace fobby {
+namespace {
+
+/// Where the first draw of a mesh falls among a frame's draws, or the frame's length when it is not drawn.
+std::ptrdiff_t first_draw(playground& play, mesh_id shape) {
+    const std::vector<const uploaded_mesh*>& drawn = play.host.blind.shapes_drawn;
+    return std::ranges::find(drawn, play.game.mesh_handles[shape].get()) - drawn.begin();
+}
+
+std::ptrdiff_t last_draw(playground& play, mesh_id shape) {
+    const std::vector<const uploaded_mesh*>& drawn = play.host.blind.shapes_drawn;
+    const auto found = std::ranges::find(drawn | std::views::reverse, play.game.mesh_handles[shape].get());
+    return found == drawn.rend() ? -1 : drawn.rend() - found - 1;
+}
+
+// A see-through draw still fills the depth buffer, so whatever is drawn after it, behind it, is lost.
+TEST(drawing, leaves_in_sight_what_stands_behind_a_see_through_thing) {
+    playground winter({.things = R"(
+        snow_fall = [{}]
+        ice = [{ x = 480, y = 380, scale = 2, z2 = 40 }]
+        teleporter = [{ x = 600, y = 400, teleport_id = 1 }, { x = 600, y = 300, teleport_id = 1 }])",
+                       .level = 9});
+    winter.draw();
+    const std::ptrdiff_t ice = first_draw(winter, mesh_id::mod_ice);
+    ASSERT_LT(ice, std::ssize(winter.host.blind.shapes_drawn));
+    EXPECT_LT(first_draw(winter, mesh_id::mod_teleporter), ice);
+    EXPECT_LT(last_draw(winter, mesh_id::mod_snow_flake), ice) << "flakes are opaque";
+
+    // Player 2 jumps over a puddle, in player 1's view.
+    playground wet({.things = "rain_puddle = [{ x = 400, y = 500 }]", .level = 5, .players = 2});
+    wet.tap(1, pad_face1);
+    wet.draw();
+    EXPECT_LT(first_draw(wet, mesh_id::mod_rain_puddle), first_draw(wet, mesh_id::mod_shadow));
+}
+
+} // namespace
+} // namespace fobby
