@@ -77,7 +77,12 @@ void sdl_audio::set_paused(voice which, bool paused) {
 
 void sdl_audio::set_gain(voice which, double gain) {
     if (is_music(which)) Mix_VolumeMusic(volume_of(gain));
-    if (const auto channel = channel_of(which)) Mix_Volume(*channel, volume_of(gain));
+    const auto channel = channel_of(which);
+    if (!channel) return;
+    if (ramped[*channel])
+        ramps[*channel].set_gain(std::clamp(gain, 0.0, 1.0));
+    else
+        Mix_Volume(*channel, volume_of(gain));
 }
 
 bool sdl_audio::is_playing(voice which) const {
@@ -99,11 +104,12 @@ voice sdl_audio::start_effect(std::string_view asset, const playback& how) {
     const int channel = Mix_GroupAvailable(any_channel);
     if (!chunk || channel < 0) return voice::none;
     // The gain and the ramp come first, or the mixer's thread could let the first samples out without them.
-    Mix_Volume(channel, volume_of(how.gain));
+    // A loop's gain is its ramp's, which eases every change of it.
+    Mix_Volume(channel, how.looped ? MIX_MAX_VOLUME : volume_of(how.gain));
     Mix_UnregisterAllEffects(channel);
     ramped[channel] = how.looped;
     if (how.looped) {
-        ramps[channel].reset();
+        ramps[channel].reset(std::clamp(how.gain, 0.0, 1.0));
         Mix_RegisterEffect(channel, ramp_samples, nullptr, &ramps[channel]);
     }
     if (Mix_PlayChannel(channel, chunk, how.looped ? for_ever : 0) < 0) return voice::none;

@@ -61,5 +61,23 @@ TEST(edge_ramp, closes_to_silence_and_opens_again_however_the_buffers_fall) {
     }
 }
 
+TEST(edge_ramp, eases_a_change_of_gain_however_the_buffers_fall) {
+    for (const int buffer : {1, 64, 1024}) {
+        edge_ramp ramp;
+        ramp.reset(0.5);
+        EXPECT_EQ(through(ramp, 2 * edge_ramp::frames, buffer).back(), loud / 2) << "buffers of " << buffer;
+
+        ramp.set_gain(0);
+        const std::vector<std::int16_t> fading = through(ramp, edge_ramp::frames, buffer);
+        EXPECT_LE(largest_step(fading, loud / 2), gentle) << "buffers of " << buffer;
+        EXPECT_EQ(fading.back(), 0) << "buffers of " << buffer;
+
+        ramp.set_gain(1);
+        const std::vector<std::int16_t> rising = through(ramp, 2 * edge_ramp::frames, buffer);
+        EXPECT_LE(largest_step(rising, 0), gentle) << "buffers of " << buffer;
+        EXPECT_EQ(rising.back(), loud) << "buffers of " << buffer;
+    }
+}
+
 } // namespace
 } // namespace fobby
