@@ -37,6 +37,8 @@ snow_fall::snow_fall(fobby::game& game, const placement& /*place*/) : game_objec
 }
 
 void snow_fall::room_start() {
+    // Flakes are opaque, so they go in with the opaque world, before anything see-through that might stand in front.
+    if (!is_rain()) depth = draw_depth::opaque;
     const double count = (is_rain() ? first_drops : first_particles) / spawn_speed;
     for (int made = 1; made <= count; ++made) spawn(game.random.below(max_z));
 }
@@ -54,15 +56,12 @@ void snow_fall::step() {
     }
 }
 
-// Flakes are opaque, so they go in with the opaque world, before anything see-through that might stand in front.
-void snow_fall::draw_before(const viewport& /*view*/) const {
-    render_state& state = game.render_state;
-    const auto unshaded = state.with_draw_mode(draw_mode::own_light); // or a flake would be darker than the snow
-    for (const snow_flake& flake : flakes) flake.draw(state);
-}
-
 void snow_fall::draw(const viewport& /*view*/) const {
     render_state& state = game.render_state;
+    {
+        const auto unshaded = state.with_draw_mode(draw_mode::own_light); // or a flake would be darker than the snow
+        for (const snow_flake& flake : flakes) flake.draw(state);
+    }
     const auto night_fog = state.with_night_fog();
     const auto blended = state.with_alpha();
     for (const rain_drop& drop : drops) drop.draw(state);

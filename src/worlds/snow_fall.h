@@ -15,7 +15,6 @@ public:
 
     void room_start() override;
     void step() override;
-    void draw_before(const viewport& view) const override;
     void draw(const viewport& view) const override;
 
     particle_kind spawned_object = particle_kind::snow_flake;
