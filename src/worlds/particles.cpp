@@ -40,9 +40,11 @@ void rain_drop::fall(double lag) {
 
 void rain_drop::splash(double lag) {
     at.z = fall_to;
-    // Ten steps of 0.2 fall a hair short of 2, and an uneven frame time overshoots: neither may turn it upside down.
-    gone = splat_range >= 2 * highest_splash - 1e-9;
-    splat_height += (splat_range < highest_splash ? splash_speed : -splash_speed) * lag;
+    // Ten steps of 0.2 or twenty of 0.1 fall a hair short of where they should turn and end, and an uneven frame time
+    // overshoots: none of that may make a splash taller or turn it upside down.
+    constexpr double rounding = 1e-9;
+    gone = splat_range >= 2 * highest_splash - rounding;
+    splat_height += (splat_range < highest_splash - rounding ? splash_speed : -splash_speed) * lag;
     splat_height = std::max(splat_height, 0.0);
     splat_range += splash_speed * lag;
 }

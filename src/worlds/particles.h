@@ -27,6 +27,7 @@ public:
 
     void fall(double lag);
     bool is_gone() const { return gone; }
+    double splash_height() const { return splat_height; }
     void draw(render_state& state) const;
 
 private:

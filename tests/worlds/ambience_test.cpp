@@ -30,15 +30,23 @@ TEST(weather, is_as_dense_at_either_frame_rate_and_stops_at_a_roof) {
     }
 }
 
-TEST(weather, a_splash_spreads_for_five_frames_and_flattens_for_five) {
-    random_source random(1);
-    rain_drop drop({0, 0, 0}, 0, random);
-    int frames = 0;
-    while (!drop.is_gone() && frames < 20) {
-        drop.fall(1);
-        ++frames;
+TEST(weather, a_splash_rises_and_flattens_alike_at_either_frame_rate) {
+    for (const auto& [lag, frames] : {std::pair(1.0, 11), std::pair(0.5, 21)}) {
+        random_source random(1);
+        rain_drop drop({0, 0, 0}, 0, random);
+        int made = 0;
+        double highest = 0;
+        double lowest = 0;
+        while (!drop.is_gone() && made < 50) {
+            drop.fall(lag);
+            ++made;
+            highest = std::max(highest, drop.splash_height());
+            lowest = std::min(lowest, drop.splash_height());
+        }
+        EXPECT_EQ(made, frames) << "at lag " << lag << ": the splash, and gone in the frame after it";
+        EXPECT_NEAR(highest, 1, 1e-9) << "at lag " << lag;
+        EXPECT_EQ(lowest, 0) << "at lag " << lag << ": upside down";
     }
-    EXPECT_EQ(frames, 11) << "ten frames of splash, and gone in the next";
 }
 
 TEST(weather, a_leaf_lands_on_a_ferry_rides_it_and_withers_away) {
