@@ -13,6 +13,8 @@ constexpr int for_ever = -1;
 constexpr int any_channel = -1;
 // A loop told to stop fades out within the next buffer that the device mixes, and lets its channel go a few later.
 constexpr int closing_ms = 3 * buffer_samples * 1000 / sample_rate;
+// The mixer fades a track a buffer at a time, so a fade must span several to be heard as one.
+constexpr int music_fade_ms = 8 * buffer_samples * 1000 / sample_rate;
 
 bool open_device() {
     return Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, stereo, buffer_samples, nullptr, 0) == 0;
@@ -52,7 +54,10 @@ voice sdl_audio::start(std::string_view asset, const playback& how) {
 }
 
 void sdl_audio::stop(voice which) {
-    if (is_music(which)) Mix_HaltMusic();
+    if (is_music(which)) {
+        music_paused = false;
+        Mix_HaltMusic();
+    }
     const auto channel = channel_of(which);
     if (!channel) return;
     channel_voices[*channel] = voice::none; // over for the game at once, though a loop takes a moment to close
@@ -66,7 +71,7 @@ void sdl_audio::stop(voice which) {
 
 /// A paused loop plays on in silence, so that it can fade out and back in.
 void sdl_audio::set_paused(voice which, bool paused) {
-    if (is_music(which)) (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    if (is_music(which)) pause_music(paused);
     const auto channel = channel_of(which);
     if (!channel) return;
     if (ramped[*channel])
@@ -85,17 +90,46 @@ void sdl_audio::set_gain(voice which, double gain) {
         Mix_Volume(*channel, volume_of(gain));
 }
 
+/// A track that stops or starts from one sample to the next clicks, and the mixer can fade a track only in or out. So
+/// a paused track fades out and ends where it was, and fades in from there when it goes on.
+void sdl_audio::pause_music(bool paused) {
+    if (paused == music_paused) return;
+    music_paused = paused;
+    if (paused) {
+        paused_at = Mix_GetMusicPosition(music.get());
+        if (paused_at < 0 || Mix_FadeOutMusic(music_fade_ms) == 0) {
+            paused_at = -1;
+            Mix_PauseMusic();
+        }
+        return;
+    }
+    if (paused_at < 0) {
+        Mix_ResumeMusic();
+        return;
+    }
+    halt_fading_music();
+    Mix_FadeInMusicPos(music.get(), music_loops, music_fade_ms, paused_at);
+}
+
+/// The mixer waits for a fade out to end before it starts or frees a track.
+void sdl_audio::halt_fading_music() {
+    if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
+}
+
 bool sdl_audio::is_playing(voice which) const {
-    if (is_music(which)) return Mix_PlayingMusic() != 0;
+    if (is_music(which)) return music_paused || Mix_PlayingMusic() != 0;
     const auto channel = channel_of(which);
     return channel && Mix_Playing(*channel) != 0;
 }
 
 voice sdl_audio::start_music(std::string_view asset, const playback& how) {
+    music_paused = false;
+    halt_fading_music();
     music.reset(Mix_LoadMUS(assets.path_of(asset).c_str()));
     if (!music) load_failure = assets.complaint_about(asset);
     Mix_VolumeMusic(volume_of(how.gain));
-    const bool started = music && Mix_PlayMusic(music.get(), how.looped ? for_ever : 0) == 0;
+    music_loops = how.looped ? for_ever : 0;
+    const bool started = music && Mix_FadeInMusic(music.get(), music_loops, music_fade_ms) == 0;
     return music_voice = started ? new_voice() : voice::none;
 }
 

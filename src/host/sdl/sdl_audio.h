@@ -41,6 +41,8 @@ private:
     };
 
     voice start_music(std::string_view asset, const playback& how);
+    void pause_music(bool paused);
+    void halt_fading_music();
     voice start_effect(std::string_view asset, const playback& how);
     effect_sound& read_effect(std::string_view asset);
     Mix_Chunk* effect(std::string_view asset);
@@ -54,6 +56,9 @@ private:
     std::map<std::string, effect_sound, std::less<>> effects;
     sdl_handle<Mix_Music, Mix_FreeMusic> music;
     voice music_voice = voice::none;
+    int music_loops = 0;
+    bool music_paused = false;
+    double paused_at = -1; // seconds into the track, or -1 for one that the mixer itself holds paused
     std::array<voice, channel_count> channel_voices{}; // what each channel played last
     std::array<edge_ramp, channel_count> ramps;        // the loops' own
     std::array<bool, channel_count> ramped{};          // whether a channel plays a loop through its ramp
