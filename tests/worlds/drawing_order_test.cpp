@@ -30,13 +30,17 @@ TEST(drawing, leaves_in_sight_what_stands_behind_a_see_through_thing) {
     const std::ptrdiff_t ice = first_draw(winter, mesh_id::mod_ice);
     ASSERT_LT(ice, std::ssize(winter.host.blind.shapes_drawn));
     EXPECT_LT(first_draw(winter, mesh_id::mod_teleporter), ice);
-    EXPECT_LT(last_draw(winter, mesh_id::mod_snow_flake), ice) << "flakes are opaque";
+    const std::ptrdiff_t last_flake = last_draw(winter, mesh_id::mod_snow_flake);
+    ASSERT_GE(last_flake, 0);
+    EXPECT_LT(last_flake, ice) << "flakes are opaque";
 
     // Player 2 jumps over a puddle, in player 1's view.
     playground wet({.things = "rain_puddle = [{ x = 400, y = 500 }]", .level = 5, .players = 2});
     wet.tap(1, pad_face1);
     wet.draw();
-    EXPECT_LT(first_draw(wet, mesh_id::mod_rain_puddle), first_draw(wet, mesh_id::mod_shadow));
+    const std::ptrdiff_t shadow = first_draw(wet, mesh_id::mod_shadow);
+    ASSERT_LT(shadow, std::ssize(wet.host.blind.shapes_drawn));
+    EXPECT_LT(first_draw(wet, mesh_id::mod_rain_puddle), shadow);
 }
 
 } // namespace
