@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace fobby {
@@ -83,6 +84,14 @@ bool folder_store::rename(std::string_view from, std::string_view to) {
 
 bool folder_store::remove(std::string_view name) {
     return unlink(path_of(name).c_str()) == 0;
+}
+
+std::filesystem::path desktop_folder(const char* variable, const char* in_home) {
+    const char* const named = std::getenv(variable);
+    const char* const home = std::getenv("HOME");
+    if (named && std::filesystem::path(named).is_absolute()) return std::filesystem::path(named) / "fobby-glade";
+    if (home && *home) return std::filesystem::path(home) / in_home / "fobby-glade";
+    return {};
 }
 
 std::string folder_store::path_of(std::string_view name) const {

@@ -2,7 +2,14 @@
 
 #include "host/file_store.h"
 
+#include <filesystem>
+
 namespace fobby {
+
+/// The game's own folder where the desktop keeps one kind of a user's files: under the folder that the environment
+/// `variable` names, or else under `in_home` in the home folder. A variable that names no whole path counts as unset,
+/// so that nothing lands where the game happened to be started from. Empty where there is no home.
+std::filesystem::path desktop_folder(const char* variable, const char* in_home);
 
 /// Whether what is written must outlast a power cut, or may be lost with one, as what can be made again may.
 enum class durability { lasting, passing };

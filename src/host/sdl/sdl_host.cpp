@@ -8,6 +8,9 @@
 #include "host/sdl/sdl_pads.h"
 #include "host/sdl/sdl_pointers.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -18,17 +21,18 @@ constexpr std::string_view window_icon = "pictures/window_icon.png";
 
 /// Where no folder can be made the game still runs: it finds no saves, and says so when it cannot write one.
 std::string save_folder() {
-    const sdl_handle<char, SDL_free> path(SDL_GetPrefPath("", "fobby-glade"));
-    return path ? path.get() : "/nonexistent";
+    const std::filesystem::path folder = desktop_folder("XDG_DATA_HOME", ".local/share");
+    if (folder.empty()) return "/nonexistent";
+    std::error_code failed;
+    std::filesystem::create_directories(folder.parent_path(), failed);
+    constexpr mode_t owner_only = 0700;
+    if (failed || (mkdir(folder.c_str(), owner_only) != 0 && errno != EEXIST)) return "/nonexistent";
+    return folder.string();
 }
 
 /// Linked shaders go where the desktop keeps what can be made again.
 std::filesystem::path program_folder() {
-    const char* const cache = SDL_getenv("XDG_CACHE_HOME");
-    const char* const home = SDL_getenv("HOME");
-    if (cache && std::filesystem::path(cache).is_absolute()) return std::filesystem::path(cache) / "fobby-glade";
-    if (home && *home) return std::filesystem::path(home) / ".cache" / "fobby-glade";
-    return {};
+    return desktop_folder("XDG_CACHE_HOME", ".cache");
 }
 
 class sdl_host final : public host {

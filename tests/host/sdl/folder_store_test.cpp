@@ -89,5 +89,26 @@ TEST_F(real_folder, what_is_no_plain_file_is_unreadable_and_never_blocks) {
     EXPECT_FALSE(store.write("folder", "new"));
 }
 
+TEST(desktop_folder, takes_a_whole_path_from_the_environment_and_the_home_folder_otherwise) {
+    const char* const old_home = std::getenv("HOME");
+    const std::string home = old_home ? old_home : "";
+    setenv("HOME", "/home/fob", 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "/home/fob/.local/share/fobby-glade"},
+        {"", "/home/fob/.local/share/fobby-glade"},
+        {"saves", "/home/fob/.local/share/fobby-glade"},
+        {"/data", "/data/fobby-glade"},
+    };
+    for (const auto& [named, expected] : cases) {
+        named ? setenv("FOBBY_TEST_DATA", named, 1) : unsetenv("FOBBY_TEST_DATA");
+        EXPECT_EQ(desktop_folder("FOBBY_TEST_DATA", ".local/share"), expected) << (named ? named : "unset");
+    }
+    setenv("HOME", "", 1);
+    EXPECT_EQ(desktop_folder("FOBBY_TEST_DATA", ".cache"), "/data/fobby-glade");
+    unsetenv("FOBBY_TEST_DATA");
+    EXPECT_TRUE(desktop_folder("FOBBY_TEST_DATA", ".cache").empty()) << "no home";
+    old_home ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+}
+
 } // namespace
 } // namespace fobby
