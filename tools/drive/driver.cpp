@@ -61,10 +61,12 @@ std::optional<key> take_key(arguments& line) {
 
 room_id take_screen(arguments& line) {
     const std::string name = line.word("the room");
+    std::string screens;
     for (int index = 0; !is_level(room_id{index}); ++index) {
         if (room_name(room_id{index}) == name) return room_id{index};
+        if (!room_name(room_id{index}).empty()) screens.append(" ").append(room_name(room_id{index}));
     }
-    line.refuse("there is no screen \"" + name + "\"");
+    line.refuse("\"" + name + "\" is not one of:" + screens);
     return {};
 }
 
