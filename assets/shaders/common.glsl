@@ -22,6 +22,7 @@ const float shadow_radius_near = 7.0;
 const float shadow_radius_far = 5.6;
 const float shadow_far_height = 90.0;
 const float shadow_headroom = 1.5; // grass lips and decals lie a little above the feet
+const float floor_depth = 4.0;     // the floor comes this far below the top that the player stands on
 
 vec4 surface_colour() {
     vec4 colour = v_colour;
@@ -47,7 +48,9 @@ vec3 player_shadow() {
     float height = clamp(to_player.z / shadow_far_height, 0.0, 1.0);
     float tightness = mix(pow(shadow_radius_near, -2.0), pow(shadow_radius_far, -2.0), height);
     float cover = 1.0 - smoothstep(0.35, 1.0, dot(to_player.xy, to_player.xy) * tightness);
-    float under_feet = step(PLAYER_FLOOR, v_world.z) * step(-shadow_headroom, to_player.z);
+    // A step's bob dips the feet below the top that they stand on, which stays in shadow all the same.
+    float feet = max(PLAYER.z, PLAYER_FLOOR + floor_depth);
+    float under_feet = step(PLAYER_FLOOR, v_world.z) * step(v_world.z, feet + shadow_headroom);
     return mix(vec3(1.0), mix(shadow_near, shadow_far, height), cover * under_feet);
 #endif
 }

@@ -18,6 +18,7 @@ constexpr double faintest_kept_alpha = 0.002; // as the shaders have it; they dr
 // the feet. Below the floor, where the shader cuts it off, the headroom serves as a margin too.
 constexpr float shadow_reach = 7 + 0.5F;
 constexpr float shadow_headroom = 1.5F + 0.5F;
+constexpr float floor_depth = 4; // the floor comes this far below the top that the player stands on
 /// The canopy's shade and the fog bend so little across an edge this long that taking them at the corners and blending
 /// between them is out by a level of colour or two at most.
 constexpr float longest_edge_lit_by_corner = 16;
@@ -147,7 +148,8 @@ void gl_renderer::set_view(const glm::mat4& view_projection) {
 bool gl_renderer::may_lie_in_shadow(const bounding_box& box) const {
     const glm::vec3 low = box.centre - box.half_size;
     const glm::vec3 high = box.centre + box.half_size;
-    if (high.z < player_floor - shadow_headroom || low.z > viewing_player.z + shadow_headroom) return false;
+    const float feet = std::max(viewing_player.z, player_floor + floor_depth); // even while a step's bob dips them
+    if (high.z < player_floor - shadow_headroom || low.z > feet + shadow_headroom) return false;
     const glm::vec2 apart = glm::max(glm::abs(glm::vec2(viewing_player - box.centre)) - glm::vec2(box.half_size), 0.0F);
     return glm::dot(apart, apart) < shadow_reach * shadow_reach;
 }
