@@ -7,8 +7,9 @@ namespace {
 
 constexpr double lift = 0.3;
 
-// Patches that overlap would flicker at one height. Even the top layer stays under an orb's shadow.
-constexpr double layer_lift = 0.02;
+// Patches that overlap would flicker at one height. Even the top layer stays under a player's shadow, at 0.4 over the
+// ground, and an orb's, at 0.5.
+constexpr double layer_lift = 0.012;
 constexpr int layer_count = 8;
 
 } // namespace
