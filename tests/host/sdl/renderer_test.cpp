@@ -188,7 +188,7 @@ TEST_F(real_renderer, picture_settings_reach_every_pixel_once_and_spare_the_bars
 
 TEST_F(real_renderer, the_shadow_lies_between_the_players_feet_and_their_floor) {
     // At `x` on a wide tile round the player's feet, or on a small one beside them.
-    const auto share_of_light = [&](double height, draw_mode mode, int x = 100, double side = 100) {
+    const auto share_of_light = [&](double height, draw_mode mode, int x = 100, double side = 100, double feet = 200) {
         const vec2 middle(side < 100 ? x + side / 2 - 1 : 100, 50);
         const auto seen_with_player_at = [&](vec3 feet) {
             return frame([&] {
@@ -197,7 +197,7 @@ TEST_F(real_renderer, the_shadow_lies_between_the_players_feet_and_their_floor) 
                 out().draw(*tile, transform().scale(side / 2).move(middle.x, middle.y, height), {});
             });
         };
-        const snapshot shaded = seen_with_player_at({100, 50, 200});
+        const snapshot shaded = seen_with_player_at({100, 50, feet});
         const snapshot open = seen_with_player_at({900, 50, 200});
         EXPECT_EQ(shaded.at(110, 50), open.at(110, 50));
         return double(shaded.at(x, 50).green) / open.at(x, 50).green;
@@ -207,6 +207,7 @@ TEST_F(real_renderer, the_shadow_lies_between_the_players_feet_and_their_floor) 
     EXPECT_EQ(share_of_light(20, draw_mode::own_light), 1);
     EXPECT_EQ(share_of_light(0, draw_mode::normal), 1);
     EXPECT_EQ(share_of_light(220, draw_mode::normal), 1);
+    EXPECT_LT(share_of_light(20, draw_mode::normal, 100, 100, 17.6), 0.63) << "a step dips the feet below their floor";
 }
 
 TEST_F(real_renderer, a_draw_out_of_the_shadows_reach_looks_the_same_with_the_program_that_casts_it) {
