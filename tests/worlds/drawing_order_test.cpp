@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ranges>
+#include <algorithm>
 
 namespace fobby {
 namespace {
@@ -15,7 +15,7 @@ std::ptrdiff_t first_draw(playground& play, mesh_id shape) {
 
 std::ptrdiff_t last_draw(playground& play, mesh_id shape) {
     const std::vector<const uploaded_mesh*>& drawn = play.host.blind.shapes_drawn;
-    const auto found = std::ranges::find(drawn | std::views::reverse, play.game.mesh_handles[shape].get());
+    const auto found = std::find(drawn.rbegin(), drawn.rend(), play.game.mesh_handles[shape].get());
     return found == drawn.rend() ? -1 : drawn.rend() - found - 1;
 }
 
