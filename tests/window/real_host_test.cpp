@@ -2,6 +2,7 @@
 #include "support/scratch_folder.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -152,6 +153,42 @@ TEST_F(real_host, a_stale_voice_is_harmless_and_a_missing_sound_ends_the_game) {
     speaker.preload("sounds/lost.ogg");
     next_frame();
     EXPECT_NE(machine->failure().find("sounds/lost.ogg"), std::string::npos);
+}
+
+/// The mixer plays one track at a time: a new one must not cut the one before off in the middle of a sample.
+TEST_F(real_host, a_new_track_waits_for_the_one_before_to_fade_out) {
+    audio_output& speaker = machine->audio();
+    const playback music{.looped = true, .streamed = true};
+    // The sound device's stand-in mixes on its own thread, in its own time.
+    const auto play_until = [&](const auto& done) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < give_up) {
+            next_frame();
+            SDL_Delay(5);
+        }
+        return done();
+    };
+    const auto quiet = [] { return Mix_PlayingMusic() == 0; };
+    const auto playing_evenly = [] { return Mix_PlayingMusic() != 0 && Mix_FadingMusic() == MIX_NO_FADING; };
+    for (const bool paused_while_waiting : {false, true}) {
+        speaker.start("sounds/snd_music_1_1.ogg", music);
+        ASSERT_TRUE(play_until(playing_evenly));
+        const voice next = speaker.start("sounds/snd_music_1_2.ogg", music);
+        EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+        EXPECT_TRUE(speaker.is_playing(next));
+        if (paused_while_waiting) {
+            speaker.set_paused(next, true);
+            EXPECT_TRUE(play_until(quiet));
+            next_frame();
+            EXPECT_TRUE(quiet());
+            EXPECT_TRUE(speaker.is_playing(next));
+            speaker.set_paused(next, false);
+        }
+        EXPECT_TRUE(play_until(playing_evenly));
+        speaker.stop(next);
+        EXPECT_FALSE(speaker.is_playing(next));
+        EXPECT_TRUE(play_until(quiet));
+    }
 }
 
 TEST_F(real_host, runs_silent_without_a_sound_device) {

@@ -38,6 +38,7 @@ sdl_audio::sdl_audio(asset_folder folder)
 
 sdl_audio::~sdl_audio() {
     if (!has_device) return;
+    Mix_HaltMusic(); // or freeing a fading track would wait for its fade
     music.reset();
     effects.clear();
     Mix_CloseAudio();
@@ -55,8 +56,9 @@ voice sdl_audio::start(std::string_view asset, const playback& how) {
 
 void sdl_audio::stop(voice which) {
     if (is_music(which)) {
-        music_paused = false;
-        Mix_HaltMusic();
+        music_voice = voice::none;
+        next_track.reset();
+        end_music();
     }
     const auto channel = channel_of(which);
     if (!channel) return;
@@ -81,7 +83,12 @@ void sdl_audio::set_paused(voice which, bool paused) {
 }
 
 void sdl_audio::set_gain(voice which, double gain) {
-    if (is_music(which)) Mix_VolumeMusic(volume_of(gain));
+    if (is_music(which)) {
+        if (next_track)
+            next_track->how.gain = gain;
+        else
+            Mix_VolumeMusic(volume_of(gain));
+    }
     const auto channel = channel_of(which);
     if (!channel) return;
     if (ramped[*channel])
@@ -95,6 +102,10 @@ void sdl_audio::set_gain(voice which, double gain) {
 void sdl_audio::pause_music(bool paused) {
     if (paused == music_paused) return;
     music_paused = paused;
+    if (next_track) {
+        start_waiting_music();
+        return;
+    }
     if (paused) {
         paused_at = Mix_GetMusicPosition(music.get());
         if (paused_at < 0 || Mix_FadeOutMusic(music_fade_ms) == 0) {
@@ -111,26 +122,44 @@ void sdl_audio::pause_music(bool paused) {
     Mix_FadeInMusicPos(music.get(), music_loops, music_fade_ms, paused_at);
 }
 
+/// A track held paused by the mixer is silent already, and would never end a fade.
+void sdl_audio::end_music() {
+    const bool held = music_paused && paused_at < 0;
+    music_paused = false;
+    if (held || Mix_FadeOutMusic(music_fade_ms) == 0) Mix_HaltMusic();
+}
+
 /// The mixer waits for a fade out to end before it starts or frees a track.
 void sdl_audio::halt_fading_music() {
     if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
 }
 
 bool sdl_audio::is_playing(voice which) const {
-    if (is_music(which)) return music_paused || Mix_PlayingMusic() != 0;
+    if (is_music(which)) return music_paused || next_track || Mix_PlayingMusic() != 0;
     const auto channel = channel_of(which);
     return channel && Mix_Playing(*channel) != 0;
 }
 
+/// The mixer plays one track at a time, so a new one waits for the one before to fade out.
 voice sdl_audio::start_music(std::string_view asset, const playback& how) {
+    if (music_voice != voice::none) end_music();
     music_paused = false;
-    halt_fading_music();
-    music.reset(Mix_LoadMUS(assets.path_of(asset).c_str()));
-    if (!music) load_failure = assets.complaint_about(asset);
-    Mix_VolumeMusic(volume_of(how.gain));
-    music_loops = how.looped ? for_ever : 0;
-    const bool started = music && Mix_FadeInMusic(music.get(), music_loops, music_fade_ms) == 0;
-    return music_voice = started ? new_voice() : voice::none;
+    next_track = waiting_track{std::string(asset), how};
+    music_voice = new_voice();
+    start_waiting_music();
+    return music_voice;
+}
+
+void sdl_audio::start_waiting_music() {
+    if (!next_track || music_paused || Mix_PlayingMusic() != 0) return;
+    const waiting_track track = std::move(*next_track);
+    next_track.reset();
+    music.reset(Mix_LoadMUS(assets.path_of(track.asset).c_str()));
+    if (!music) load_failure = assets.complaint_about(track.asset);
+    Mix_VolumeMusic(volume_of(track.how.gain));
+    music_loops = track.how.looped ? for_ever : 0;
+    paused_at = -1;
+    if (!music || Mix_FadeInMusic(music.get(), music_loops, music_fade_ms) != 0) music_voice = voice::none;
 }
 
 voice sdl_audio::start_effect(std::string_view asset, const playback& how) {

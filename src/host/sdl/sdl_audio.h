@@ -9,6 +9,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace fobby {
 
@@ -27,6 +29,9 @@ public:
     void set_gain(voice which, double gain) override;
     bool is_playing(voice which) const override;
 
+    /// Starts a track that waited for the one before it to fade out. Called once a frame.
+    void start_waiting_music();
+
     /// Empty unless a sound would not load.
     const std::string& failure() const { return load_failure; }
 
@@ -40,8 +45,14 @@ private:
         sdl_handle<Mix_Chunk, Mix_FreeChunk> decoded;
     };
 
+    struct waiting_track {
+        std::string asset;
+        playback how;
+    };
+
     voice start_music(std::string_view asset, const playback& how);
     void pause_music(bool paused);
+    void end_music();
     void halt_fading_music();
     voice start_effect(std::string_view asset, const playback& how);
     effect_sound& read_effect(std::string_view asset);
@@ -55,6 +66,7 @@ private:
     bool has_device;
     std::map<std::string, effect_sound, std::less<>> effects;
     sdl_handle<Mix_Music, Mix_FreeMusic> music;
+    std::optional<waiting_track> next_track; // the music voice's, until the mixer has let the track before go
     voice music_voice = voice::none;
     int music_loops = 0;
     bool music_paused = false;
