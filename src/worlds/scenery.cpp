@@ -1,6 +1,7 @@
 #include "worlds/scenery.h"
 
 #include "core/draw_depth.h"
+#include "gameplay/back_to_front.h"
 
 namespace fobby {
 
@@ -34,6 +35,23 @@ const scenery_traits& traits_of(scenery_kind kind) {
     return all_traits.at(static_cast<std::size_t>(kind));
 }
 
+constexpr double mesh_height = 16;
+// Crystals stand in clusters a few units apart.
+constexpr double sorting_step = 1;
+constexpr double sorting_steps = 4000;
+
+/// Draws all of a level's crystals, so that each shows through those in front of it.
+class crystal_batch final : public game_object {
+public:
+    explicit crystal_batch(fobby::game& game) : game_object(game) { depth = draw_depth::glimmers; }
+
+    void draw(const viewport& view) const override {
+        const auto night_fog = game.render_state.with_night_fog();
+        const auto blended = game.render_state.with_alpha();
+        for (const crystal* each : back_to_front<crystal>(game, view, sorting_step, sorting_steps)) each->draw_glass();
+    }
+};
+
 } // namespace
 
 scenery::scenery(fobby::game& game, const placement& place, scenery_kind kind)
@@ -44,16 +62,20 @@ scenery::scenery(fobby::game& game, const placement& place, scenery_kind kind)
 
 void scenery::room_start() {
     my_matrix = transform().scale(x_scale, y_scale, traits.stretch * x_scale).turn_y(-tilt).turn_z(angle).move(base());
+    if (traits.translucent && !game.room.exists<crystal_batch>()) game.make<crystal_batch>();
 }
 
 void scenery::draw(const viewport& view) const {
-    if (!seen_in(view)) return;
-    render_state& state = game.render_state;
-    if (!traits.translucent) return state.mesh_draw(my_model, my_matrix, {.two_sided = traits.two_sided});
+    if (traits.translucent || !seen_in(view)) return;
+    game.render_state.mesh_draw(my_model, my_matrix, {.two_sided = traits.two_sided});
+}
 
-    const auto night_fog = state.with_night_fog();
-    const auto blended = state.with_alpha();
-    state.mesh_draw(my_model, my_matrix);
+void scenery::draw_glass() const {
+    game.render_state.mesh_draw(my_model, my_matrix);
+}
+
+vec3 scenery::centre() const {
+    return my_matrix.apply({0, 0, mesh_height / 2});
 }
 
 blue_berry::blue_berry(fobby::game& game, const placement& place) : scenery(game, place, scenery_kind::blue_berry) {

@@ -25,6 +25,10 @@ public:
 
     void room_start() override;
     void draw(const viewport& view) const override;
+    /// A half-transparent one, drawn with the others of its kind by their batch.
+    void draw_glass() const;
+    /// Halfway up its mesh, as drawn.
+    vec3 centre() const;
 
     double tilt = 0; // degrees from upright
 

@@ -43,5 +43,21 @@ TEST(drawing, leaves_in_sight_what_stands_behind_a_see_through_thing) {
     EXPECT_LT(first_draw(wet, mesh_id::mod_rain_puddle), shadow);
 }
 
+TEST(drawing, draws_crystals_farthest_first_whatever_order_they_were_made_in) {
+    for (const char* const crystals : {"crystal = [{ x = 480, y = 380 }, { x = 620, y = 420, scale = 2 }]",
+                                       "crystal = [{ x = 620, y = 420, scale = 2 }, { x = 480, y = 380 }]"}) {
+        playground winter({.things = crystals, .level = 9});
+        winter.draw();
+        const blind_renderer& seen = winter.host.blind;
+        std::vector<double> distances;
+        for (std::size_t draw = 0; draw < seen.shapes_drawn.size(); ++draw) {
+            if (seen.shapes_drawn[draw] == winter.game.mesh_handles[mesh_id::mod_crystal].get())
+                distances.push_back(glm::distance(seen.places_drawn[draw], seen.last_view.eye));
+        }
+        ASSERT_EQ(distances.size(), 2) << crystals;
+        EXPECT_GT(distances[0], distances[1]) << crystals;
+    }
+}
+
 } // namespace
 } // namespace fobby
