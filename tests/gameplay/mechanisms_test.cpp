@@ -37,6 +37,22 @@ TEST(pushable_block, slides_on_after_a_push_and_grinds_only_while_it_moves) {
     }
 }
 
+TEST(pushable_block, is_hushed_by_a_pause_that_opens_as_it_sets_off) {
+    playground play({.things = "pushable_block = [{ x = 430, y = 400 }]"});
+    const pushable_block& block = play.the<pushable_block>();
+    play.press(key::w);
+    play.press(key::pause);
+    ASSERT_TRUE(play.run_until([&] { return block.is_moving(); }));
+    play.release(key::pause); // the pause menu opens early in the next frame, before the block grinds
+    play.run();
+    play.release(key::w);
+    play.run(30);
+    ASSERT_TRUE(play.shows(dialog_purpose::pause_menu));
+    const auto* stone = play.host.speaker.find("sounds/snd_stone.ogg");
+    ASSERT_NE(stone, nullptr);
+    EXPECT_TRUE(stone->paused);
+}
+
 TEST(pushable_block, slides_along_a_platform_that_stops_it_and_keeps_its_rider) {
     playground play({.things = R"(
         pushable_block = [{ x = 400, y = 400 }]

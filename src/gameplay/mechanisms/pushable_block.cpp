@@ -38,7 +38,11 @@ void pushable_block::carry(player& rider) {
 
 void pushable_block::step() {
     if (is_moving()) {
-        if (my_sound_fading || !my_sound.is_playing()) my_sound = game.mixer.play_effect(sound::snd_stone, true);
+        if (my_sound_fading || !my_sound.is_playing()) {
+            my_sound = game.mixer.play_effect(sound::snd_stone, true);
+            // A dialog that opened earlier in this frame paused the loops that were playing then.
+            if (game.frame_state.dialog_exists) game.mixer.pause(sound::snd_stone);
+        }
         my_sound_fading = false;
     } else if (my_sound.gain() == 0) {
         my_sound = {};
