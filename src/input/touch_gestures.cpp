@@ -41,7 +41,11 @@ void touch_gestures::touch_stick_sp() {
 
 void touch_gestures::touch_cam_sp() {
     const player& who = *game.room.first<player>();
-    if (who.parachute_mode) return;
+    if (who.parachute_mode) {
+        // The camera keeps still while the player glides, and owes no turn for the finger's way meanwhile.
+        if (still_holds(side::right, current_mouse_cam)) cam_x = game.pointer_gui(*current_mouse_cam).x;
+        return;
+    }
     if (const std::optional<int> finger = new_finger(side::right, current_mouse_cam, current_mouse)) {
         current_mouse_cam = finger;
         cam_x = game.pointer_gui(*finger).x;

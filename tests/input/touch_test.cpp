@@ -60,6 +60,20 @@ TEST_F(touch, a_swipe_turns_the_camera_and_ends_the_tutorial) {
     EXPECT_EQ(level().tutorial.tutorial_spot[0], hint::none);
 }
 
+TEST_F(touch, a_swipe_during_a_glide_turns_nothing_then_or_after) {
+    finger({1200, 400}, true, 1);
+    finger({1190, 400}, true, 1);
+    const double facing = camera().camera_direction;
+    hero().parachute_mode = true;
+    finger({1000, 400}, true, 1);
+    EXPECT_EQ(camera().camera_direction, facing);
+    hero().parachute_mode = false;
+    run();
+    EXPECT_EQ(camera().camera_direction, facing);
+    finger({940, 400}, true, 1);
+    EXPECT_NEAR(camera().camera_direction, facing + 30, 1e-9);
+}
+
 TEST_F(touch, a_jump_before_the_first_swipe_ends_the_tutorial_too) {
     finger({300, 500});
     finger({300, 400});
