@@ -85,10 +85,10 @@ void button::hover(part under) {
     if (under == part::right && right_arrow == arrow_state::normal) right_arrow = arrow_state::hovered;
 }
 
-/// A finger leaves no focus behind.
+/// A finger leaves no focus behind. A mouse's focus leaves with the pointer, however it came.
 void button::take_from_others() {
     for (button& each : game.room.all<button>()) each.highlighted = each.pressed = false;
-    highlighted = !device_has_mouse_hoover(game.host);
+    highlighted = hoovered = !device_has_mouse_hoover(game.host);
 }
 
 } // namespace fobby

@@ -65,6 +65,25 @@ TEST_F(value_button, the_part_under_the_release_acts_if_the_press_began_on_the_b
     EXPECT_EQ(value, 1);
 }
 
+TEST_F(value_button, loses_the_focus_to_a_pointer_that_leaves_after_pressing_where_it_rests) {
+    const vec2 on = made->on_screen().centre();
+    const vec2 away{10, 10};
+    // The first moves after a change of room only wake the pointer.
+    for (const vec2 at : {on - vec2(2, 0), on - vec2(1, 0), on, away, on}) {
+        play.point(at, false);
+        play.run(2);
+    }
+    // The pointer has not moved since it last took the focus, so only the press takes it now.
+    for (const auto& [at, down] : {std::pair{on, true}, {away, true}, {away, false}}) {
+        play.point(at, down);
+        play.run(2);
+        if (down && at == on) EXPECT_TRUE(made->pressed);
+    }
+    EXPECT_FALSE(made->pressed);
+    EXPECT_FALSE(made->highlighted);
+    EXPECT_EQ(value, 0);
+}
+
 TEST(focus, follows_links_passes_over_locked_buttons_and_wraps) {
     menu_player play;
     play.finish_levels(2);
