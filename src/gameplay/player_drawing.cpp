@@ -58,8 +58,10 @@ void player::draw_shadow() const {
     const double size = std::clamp(largest_shadow - height / shadow_falloff, smallest_shadow, largest_shadow);
     const double level = fall_to + shadow_lift - (on_ice ? shadow_sink_in_ice : 0);
     const auto blended = game.render_state.with_alpha();
+    // Lowered ice is drawn later, and below the shadow: it must still show through the shadow's soft edge.
     game.render_state.mesh_draw(mesh_id::mod_shadow,
-                                transform().turn_z(animate_direction).scale(size, size, 1).move(x, y, level));
+                                transform().turn_z(animate_direction).scale(size, size, 1).move(x, y, level),
+                                {.depth_write = false});
 }
 
 } // namespace fobby

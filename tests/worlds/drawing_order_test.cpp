@@ -41,6 +41,8 @@ TEST(drawing, leaves_in_sight_what_stands_behind_a_see_through_thing) {
     const std::ptrdiff_t shadow = first_draw(wet, mesh_id::mod_shadow);
     ASSERT_LT(shadow, std::ssize(wet.host.blind.shapes_drawn));
     EXPECT_LT(first_draw(wet, mesh_id::mod_rain_puddle), shadow);
+    // Ice set lower than its top is drawn after the players, and below their shadows.
+    EXPECT_FALSE(wet.host.blind.styles_drawn[shadow].depth_write);
 }
 
 TEST(drawing, draws_crystals_farthest_first_whatever_order_they_were_made_in) {

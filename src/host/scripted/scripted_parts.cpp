@@ -105,6 +105,7 @@ void blind_renderer::begin_frame(const frame_setup& setup) {
     meshes_drawn = 0;
     shapes_drawn.clear();
     places_drawn.clear();
+    styles_drawn.clear();
     lines_drawn.clear();
 }
 

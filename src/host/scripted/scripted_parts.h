@@ -87,10 +87,11 @@ public:
     void set_perspective(const perspective& view) override { last_view = view; }
     void set_flat(const rectangle& /*view*/) override {}
     void set_shader(shader program, const shader_params& params) override;
-    void draw(const uploaded_mesh& shape, const transform& where, const mesh_style& /*style*/) override {
+    void draw(const uploaded_mesh& shape, const transform& where, const mesh_style& style) override {
         ++meshes_drawn;
         shapes_drawn.push_back(&shape);
         places_drawn.push_back(where.apply({}));
+        styles_drawn.push_back(style);
     }
     void draw_triangles(std::span<const vertex> /*corners*/, const uploaded_texture* /*picture*/) override {}
     void draw_text(std::string_view line, typeface face, vec2 baseline, colour tint, double alpha) override;
@@ -103,6 +104,7 @@ public:
     int meshes_drawn = 0;
     std::vector<const uploaded_mesh*> shapes_drawn; ///< in the order asked for
     std::vector<vec3> places_drawn;                 ///< where each shape's origin went
+    std::vector<mesh_style> styles_drawn;
     std::vector<std::string> lines_drawn;
     perspective last_view;
     shader last_shader = shader::shd_passthrough;
