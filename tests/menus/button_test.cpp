@@ -77,7 +77,9 @@ TEST_F(value_button, loses_the_focus_to_a_pointer_that_leaves_after_pressing_whe
     for (const auto& [at, down] : {std::pair{on, true}, {away, true}, {away, false}}) {
         play.point(at, down);
         play.run(2);
-        if (down && at == on) EXPECT_TRUE(made->pressed);
+        if (down && at == on) {
+            EXPECT_TRUE(made->pressed);
+        }
     }
     EXPECT_FALSE(made->pressed);
     EXPECT_FALSE(made->highlighted);
