@@ -125,12 +125,16 @@ void game_controller::watch_touch_screen() {
 }
 
 /// The screen comes back as one that reloads itself does: with the same button in focus and the focus stack as it
-/// was. Rebuilt as it stands, a screen that was reached by going back would take another entry off the stack.
+/// was. Rebuilt as it stands, a screen that was reached by going back would take another entry off the stack. The
+/// button is found again by its caption, since the rows for the touch screen move the ones after them.
 void game_controller::rebuild_for_touch_screen() {
     menu_memory& memory = game.menu_memory;
     const button* const focused = focused_button(game);
     memory.went_back = focused != nullptr;
-    if (focused) memory.last_button_index.push_back(focused->index);
+    if (focused) {
+        memory.last_button_index.push_back(focused->index);
+        memory.rebuilt_focus = focused->text;
+    }
     change_room(game, game.current_room);
 }
 

@@ -207,6 +207,7 @@ using pad_map = std::array<pad_layout, input_devices::most_pads>;
 struct menu_memory {
     std::vector<int> last_button_index; // the focus stack
     bool went_back = false;
+    std::string rebuilt_focus; // the caption focused on a screen that is being built again
     int prev_highlighted = -1; // the item that had the focus when a dialog opened
 };
 

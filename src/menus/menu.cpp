@@ -8,6 +8,9 @@
 #include "menus/focus.h"
 #include "menus/layout.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace fobby {
 namespace {
 
@@ -46,9 +49,16 @@ void menu::draw(const viewport& /*view*/) const {
 
 void menu::restore_focus() {
     std::vector<int>& stack = game.menu_memory.last_button_index;
+    const std::string caption = std::exchange(game.menu_memory.rebuilt_focus, {});
     if (!game.menu_memory.went_back || stack.empty()) return select_first_ui_item(game, 1);
-    select_first_ui_item(game, stack.back());
+    int index = stack.back();
     stack.pop_back();
+    if (!caption.empty()) {
+        const auto buttons = game.room.all<button>();
+        const auto same = std::ranges::find(buttons, caption, &button::text);
+        if (same != buttons.end()) index = (*same).index;
+    }
+    select_first_ui_item(game, index);
 }
 
 std::string menu::save_caption() const {

@@ -112,15 +112,19 @@ TEST(game_controller, a_screen_built_again_for_the_touch_screen_keeps_the_way_ba
     menu_player play({.platform = {.code = platform_code::android}});
     play.enter(room_id::main_menu);
     for (const char* caption : {"Settings", "Controls", "View Controls", "Back"}) play.click_on(caption);
-    play.keys({key::down});
+    play.keys({key::up, key::up, key::up}); // the focus shows, then goes past Back to the last setting
     const std::string focused = play.focus();
     ASSERT_EQ(play.game.current_room, room_id::settings_controls);
+    ASSERT_TRUE(focused.starts_with("Invert Camera Control")) << focused;
 
-    const bool could_customize = play.find("Customize Touch#Controls") != nullptr;
-    play.host.extension.touch_screen = !play.host.extension.touch_screen;
-    ASSERT_TRUE(play.run_until([&] { return (play.find("Customize Touch#Controls") != nullptr) != could_customize; }));
-    play.rest();
-    EXPECT_EQ(play.focus(), focused);
+    for (int change = 0; change < 2; ++change) {
+        const bool could_customize = play.find("Customize Touch#Controls") != nullptr;
+        play.host.extension.touch_screen = !play.host.extension.touch_screen;
+        ASSERT_TRUE(
+            play.run_until([&] { return (play.find("Customize Touch#Controls") != nullptr) != could_customize; }));
+        play.rest();
+        EXPECT_EQ(play.focus(), focused);
+    }
     play.keys({key::escape});
     EXPECT_EQ(play.focus(), "Controls");
     play.keys({key::escape});
