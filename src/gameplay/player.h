@@ -50,6 +50,8 @@ public:
     void celebrate();
     /// Puts it at rest on whatever is under it.
     void ground();
+    /// Whether what carries it can move it by `step` without taking it into a platform or a tree at its height.
+    bool can_be_carried(vec2 step) const;
 
     int number = 1;
     handle<projection> my_projection;

@@ -37,10 +37,6 @@ constexpr shove off_a_daisy{16, 5};
 constexpr shove off_a_player{12, 3};
 constexpr double above_a_head = 8;
 
-vec2 along_axis(vec2 step, int axis) {
-    return axis == 0 ? vec2(step.x, 0) : vec2(0, step.y);
-}
-
 } // namespace
 
 /// What one frame's overlaps on the plan mean for a player. The plan knows no heights, so each kind compares them, and
@@ -244,12 +240,8 @@ private:
 
     bool can_ride(const moving_platform& ferry, vec2 step) const {
         const auto would_meet = [&](const body& solid) { return me.overlaps(solid, step); };
-        const auto would_hit = [&](const auto& solid) {
-            return is_level_with(solid.z, solid.top()) && would_meet(solid);
-        };
         if (ferry.collides_with_walls && std::ranges::any_of(game.room.all<wall>(), would_meet)) return false;
-        return std::ranges::none_of(game.room.all<platform>(), would_hit) &&
-               std::ranges::none_of(game.room.all<big_tree>(), would_hit);
+        return me.can_be_carried(step);
     }
 
     fobby::game& game;
@@ -260,6 +252,12 @@ private:
 
 void player::contacts() {
     player_contacts(game, *this).meet_everything();
+}
+
+bool player::can_be_carried(vec2 step) const {
+    const auto would_hit = [&](const auto& solid) { return solid.z < z2 && solid.top() > z && overlaps(solid, step); };
+    return std::ranges::none_of(game.room.all<platform>(), would_hit) &&
+           std::ranges::none_of(game.room.all<big_tree>(), would_hit);
 }
 
 } // namespace fobby

@@ -33,6 +33,11 @@ inline vec2 along(double direction, double length = 1) {
     return {length * cos_degrees(direction), -length * sin_degrees(direction)};
 }
 
+/// The part of a step along one axis of the plan, 0 for x and 1 for y.
+inline vec2 along_axis(vec2 step, int axis) {
+    return axis == 0 ? vec2(step.x, 0) : vec2(0, step.y);
+}
+
 /// The direction from one point to another, 0 <= d < 360; 0 when they are the same point.
 double point_direction(vec2 from, vec2 to);
 

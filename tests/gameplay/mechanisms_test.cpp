@@ -6,6 +6,7 @@
 #include "gameplay/mechanisms/moving_platform.h"
 #include "gameplay/mechanisms/pushable_block.h"
 #include "gameplay/mechanisms/rock_chunk.h"
+#include "gameplay/solids/platform.h"
 #include "playground.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,21 @@ TEST(pushable_block, slides_along_a_platform_that_stops_it_and_keeps_its_rider) 
     EXPECT_NEAR(block.x, 402.7, 1e-9);
     EXPECT_NEAR(block.y, 413.5, 1e-9);
     EXPECT_NEAR(point_distance(play.hero().position(), block.position()), 0, 1e-9);
+}
+
+TEST(pushable_block, leaves_behind_a_rider_whom_it_would_carry_into_a_platform_beside_its_way) {
+    // The block passes the platform's corner, but the rider hangs over its east side and would not.
+    playground play({.things = R"(
+        pushable_block = [{ x = 390, y = 400 }]
+        platform = [{ x = 400, y = 410, x_scale = 2, y_scale = 4, z2 = 60 }])",
+                     .z = 16});
+    const platform& wall = play.the<platform>();
+    play.the<pushable_block>().slide = {0, 3};
+    for (int frame = 0; frame < 12; ++frame) {
+        play.run();
+        ASSERT_FALSE(play.hero().overlaps(wall)) << "frame " << frame;
+    }
+    EXPECT_GT(play.the<pushable_block>().y, 410);
 }
 
 TEST(pushable_block, carries_two_players_and_both_their_cameras) {

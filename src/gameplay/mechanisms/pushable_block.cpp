@@ -54,12 +54,12 @@ void pushable_block::step() {
 
 void pushable_block::after_step() {
     if (game.pause_state.pause) return;
+    const vec2 start = position();
     slide = {slowed(slide.x), slowed(slide.y)};
-    shift(slide * game.frame_state.lag);
+    move_by(slide * game.frame_state.lag);
     for (const player& someone : game.room.all<player>()) be_pushed_by(someone);
     if (position() != previous) stop_at_obstacles();
-
-    for (const handle<player>& rider : riders) rider->camera().update_camera();
+    carry_riders(position() - start);
     if (is_moving()) hint_followed(game, hint::push_block);
 }
 
@@ -70,17 +70,15 @@ void pushable_block::be_pushed_by(const player& pusher) {
         const vec2 shove = push * game.frame_state.lag;
         const bool faces_it = std::abs(angle_difference(pusher.direction, way.direction)) < widest_push;
         if (!faces_it || !overlaps(pusher, -shove)) continue;
-        shift(shove);
+        move_by(shove);
         slide[way.axis] = push[way.axis];
     }
 }
 
 void pushable_block::stop_at_obstacles() {
-    const vec2 unhindered = position();
     for (const platform& solid : game.room.all<platform>()) {
         if (is_level_with(solid.z, solid.z2)) back_out_of(solid);
     }
-    move_riders(position() - unhindered);
     for (const player& someone : game.room.all<player>()) {
         if (is_level_with(someone.z, someone.z2)) back_out_of(someone);
     }
@@ -95,13 +93,16 @@ void pushable_block::back_out_of(const body& obstacle) {
     slide.y = 0;
 }
 
-void pushable_block::shift(vec2 offset) {
-    move_by(offset);
-    move_riders(offset);
-}
-
-void pushable_block::move_riders(vec2 offset) {
-    for (const handle<player>& rider : riders) rider->move_by(offset);
+/// A rider hangs over the block's sides, so it goes along one axis at a time, and not into what stands beside the
+/// block's way.
+void pushable_block::carry_riders(vec2 offset) {
+    for (const handle<player>& rider : riders) {
+        for (const int axis : {0, 1}) {
+            const vec2 part = along_axis(offset, axis);
+            if (part != vec2() && rider->can_be_carried(part)) rider->move_by(part);
+        }
+        rider->camera().update_camera();
+    }
 }
 
 void pushable_block::draw(const viewport& view) const {

@@ -31,8 +31,7 @@ private:
     void be_pushed_by(const player& pusher);
     void stop_at_obstacles();
     void back_out_of(const body& obstacle);
-    void shift(vec2 offset);
-    void move_riders(vec2 offset);
+    void carry_riders(vec2 offset);
 
     std::vector<handle<player>> riders;
     sound_instance my_sound;
