@@ -1,6 +1,8 @@
 #include "worlds/fallen_leaf.h"
 
 #include "gameplay/ambient.h"
+#include "gameplay/mechanisms/moving_platform.h"
+#include "worlds/snow_fall.h"
 
 namespace fobby {
 namespace {
@@ -27,9 +29,17 @@ void fallen_leaf::step() {
 
 void fallen_leaf::after_step() {
     if (falling) keep_looking_for_moving_platform();
-    if (!ride_moving_platform()) return;
+    const moving_platform* carrier = find_moving_platform();
+    if (carrier == nullptr || !rests_on(*carrier)) return;
+    ride(*carrier);
     if (falling) land();
     update_matrix();
+}
+
+/// It lands on a ferry's top as it comes down to it. A ferry that comes at it from the side, below its top, passes.
+bool fallen_leaf::rests_on(const moving_platform& carrier) const {
+    if (!falling) return z == carrier.z2;
+    return z <= carrier.z2 && z + fall_speed * game.frame_state.lag >= carrier.z2;
 }
 
 void fallen_leaf::let_fall(double from, double to) {
@@ -46,10 +56,12 @@ void fallen_leaf::turn_to(double yaw) {
     update_matrix();
 }
 
+/// It spins as it falls, and may have turned off the top it set out for, so it looks again on the way down.
 void fallen_leaf::drift_down() {
     z = std::max(z - fall_speed * game.frame_state.lag, fall_to);
-    if (z == fall_to) land();
     turn_to(direction + spin_speed * game.frame_state.lag);
+    if (z == fall_to) fall_to = std::min(fall_to, landing_height(game.room, footprint()));
+    if (z == fall_to) land();
 }
 
 void fallen_leaf::land() {

@@ -4,6 +4,8 @@
 
 namespace fobby {
 
+class moving_platform;
+
 /// A leaf that a level has laid down stays. One that comes from the sky withers away once it has landed.
 class fallen_leaf final : public ground_prop {
 public:
@@ -20,6 +22,7 @@ public:
 private:
     void turn_to(double yaw);
     void drift_down();
+    bool rests_on(const moving_platform& carrier) const;
     void land();
     void wither();
 

@@ -32,6 +32,10 @@ double highest_top(const room& among, const footprint& falling) {
 
 } // namespace
 
+double landing_height(const room& among, const footprint& falling) {
+    return std::max(highest_top<platform>(among, falling), highest_top<ice>(among, falling));
+}
+
 snow_fall::snow_fall(fobby::game& game, const placement& /*place*/) : game_object(game) {
     depth = draw_depth::weather;
 }
@@ -72,16 +76,12 @@ void snow_fall::spawn(double z) {
     const vec3 start{random.below(game.room.size.x), random.below(game.room.size.y), z};
     const footprint point(rectangle::at(start, {}));
     switch (spawned_object) {
-    case particle_kind::snow_flake: flakes.emplace_back(start, landing_height(point), random); break;
-    case particle_kind::rain_drop: drops.emplace_back(start, landing_height(point), random); break;
+    case particle_kind::snow_flake: flakes.emplace_back(start, landing_height(game.room, point), random); break;
+    case particle_kind::rain_drop: drops.emplace_back(start, landing_height(game.room, point), random); break;
     case particle_kind::fallen_leaf:
         fallen_leaf& leaf = game.make<fallen_leaf>(placement{start.x, start.y});
-        leaf.let_fall(z, landing_height(leaf.footprint()));
+        leaf.let_fall(z, landing_height(game.room, leaf.footprint()));
     }
-}
-
-double snow_fall::landing_height(const footprint& falling) const {
-    return std::max(highest_top<platform>(game.room, falling), highest_top<ice>(game.room, falling));
 }
 
 } // namespace fobby

@@ -7,6 +7,9 @@ namespace fobby {
 
 enum class particle_kind { snow_flake, rain_drop, fallen_leaf };
 
+/// Where something that falls over `falling` comes down: the highest top of a platform or ice under it, or the ground.
+double landing_height(const room& among, const footprint& falling);
+
 /// The weather: it keeps the whole room's sky filled with snow, rain or leaves.
 class snow_fall final : public game_object {
 public:
@@ -27,7 +30,6 @@ public:
 private:
     bool is_rain() const { return spawned_object == particle_kind::rain_drop; }
     void spawn(double z);
-    double landing_height(const footprint& falling) const;
 
     double spawn_alarm = 0;
 };

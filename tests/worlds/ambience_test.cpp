@@ -63,6 +63,24 @@ TEST(weather, a_leaf_lands_on_a_ferry_rides_it_and_withers_away) {
     EXPECT_FALSE(leaf);
 }
 
+TEST(weather, a_leaf_lands_on_what_is_under_it_when_it_comes_down) {
+    // Its tail is over the platform as it sets out, and spins off it on the way down.
+    playground spun({.things = "platform = [{ x = 236, y = 150, scale = 1, z2 = 20 }]"});
+    // The ferry reaches it from the side, below the ferry's top.
+    playground passed({.things = "moving_platform = [{ x = 100, y = 100, scale = 8, z = 40, z2 = 50, my_speed = 1 }]"});
+    for (const auto& [play, from, to] : {std::tuple(&spun, 80.0, 20.0), {&passed, 55.0, 0.0}}) {
+        const handle<fallen_leaf> leaf = play->game.make<fallen_leaf>(placement{play == &spun ? 260.0 : 245.0, 160});
+        leaf->let_fall(from, to);
+        double lowest = from;
+        for (int frame = 0; leaf->falling && frame < 200; ++frame) {
+            play->run();
+            EXPECT_LE(leaf->z, lowest) << "it rose";
+            lowest = leaf->z;
+        }
+        EXPECT_EQ(leaf->z, 0);
+    }
+}
+
 TEST(flyers, fly_behind_the_start_dialog_and_hang_still_under_the_pause_menu) {
     playground play({.things = R"(
         butterfly_path = [[100, 100], [300, 100], [200, 300]]
