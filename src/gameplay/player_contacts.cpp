@@ -20,6 +20,8 @@
 #include "gameplay/solids/wall.h"
 #include "menus/level_dialogs.h"
 
+#include <type_traits>
+
 namespace fobby {
 namespace {
 
@@ -46,17 +48,34 @@ public:
     player_contacts(fobby::game& game, player& me)
         : game(game), me(me), paused(game.pause_state.pause), lag(game.frame_state.lag) {}
 
-    /// Each kind sees what those before it did, so the order matters.
+    /// Each kind sees what those before it did, so the order matters. A wall that puts the player back does so over
+    /// solids that were met, or passed by, where the player had stepped to; what those hold up is found again.
     void meet_everything() {
         meet_all<snow_wall_short, snow_wall, stick, big_tree, flower_stem, daisy, bouncy_flower, crumbling_rock,
                  moving_platform, pushable_block, ice, platform, wall, hidden_model, leaf_parachute, teleporter,
                  top_down_area, player>();
+        if (put_back) find_floors_on<stick, big_tree, crumbling_rock, moving_platform, pushable_block, ice, platform>();
     }
 
 private:
     template <class... Kinds>
     void meet_all() {
         (meet_each<Kinds>(), ...);
+    }
+
+    template <class... Kinds>
+    void find_floors_on() {
+        (find_floors_on_each<Kinds>(), ...);
+    }
+
+    template <class Kind>
+    void find_floors_on_each() {
+        for (const Kind& solid : game.room.all<Kind>()) {
+            if constexpr (std::is_same_v<Kind, crumbling_rock>) {
+                if (solid.is_crumbled) continue;
+            }
+            if (me.overlaps(solid)) ceiling_or_floor(solid.z, solid.top());
+        }
     }
 
     template <class Kind>
@@ -210,6 +229,7 @@ private:
     /// Takes this frame's move back, and makes again as much of it along each axis as fits.
     void hit_wall(const body& solid) {
         if (paused) return;
+        put_back = true;
         me.move_to(me.previous + me.carry);
         for (const int axis : {0, 1}) {
             const vec2 step = along_axis(me.velocity(), axis);
@@ -248,6 +268,7 @@ private:
     player& me;
     const bool paused;
     const double lag;
+    bool put_back = false;
 };
 
 void player::contacts() {

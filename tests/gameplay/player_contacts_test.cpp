@@ -21,6 +21,22 @@ TEST(player_contacts, a_ledge_of_40_is_a_jump_and_one_of_46_a_wall) {
     }
 }
 
+TEST(player_contacts, a_wall_met_after_the_block_underfoot_leaves_the_player_standing_on_it) {
+    // The gap is narrower than a player, and the lower block comes first, so it is met where the wall has put the
+    // player back from. Where the walk reaches the gap from decides whether one frame's step jumps across it.
+    for (const int fps : {30, 60}) {
+        for (double edge = 412; edge < 416; edge += 0.25) {
+            const std::string blocks = "platform = [{ x = " + number_text(edge - 32) +
+                                       ", y = 380, scale = 2, z2 = 54 }, { x = " + number_text(edge + 10) +
+                                       ", y = 380, scale = 2, z2 = 72 }]";
+            playground play({.things = blocks, .z = 54, .fps = fps});
+            play.press(key::w);
+            play.run(fps);
+            EXPECT_EQ(play.hero().z, 54) << "at " << fps << " fps, with the gap at " << edge;
+        }
+    }
+}
+
 TEST(player_contacts, slides_along_a_wall_that_it_meets_at_a_slant) {
     playground play({.things = "wall = [{ x = 410, y = 300, y_scale = 20 }]"});
     play.game.preferences.cam_auto_speed[0] = 0;
