@@ -48,13 +48,17 @@ public:
     player_contacts(fobby::game& game, player& me)
         : game(game), me(me), paused(game.pause_state.pause), lag(game.frame_state.lag) {}
 
-    /// Each kind sees what those before it did, so the order matters. A wall that puts the player back does so over
-    /// solids that were met, or passed by, where the player had stepped to; what those hold up is found again.
+    /// Each kind sees what those before it did, so the order matters. A wall puts the player back and lets them slide
+    /// along it, tested against that wall alone, so the slide may take them into a solid met before it; then the
+    /// frame's move is undone. Either way the player is now over solids that were met, or passed by, somewhere else,
+    /// and what those hold up is found again.
     void meet_everything() {
         meet_all<snow_wall_short, snow_wall, stick, big_tree, flower_stem, daisy, bouncy_flower, crumbling_rock,
                  moving_platform, pushable_block, ice, platform, wall, hidden_model, leaf_parachute, teleporter,
                  top_down_area, player>();
-        if (put_back) find_floors_on<stick, big_tree, crumbling_rock, moving_platform, pushable_block, ice, platform>();
+        if (!put_back) return;
+        if (is_inside_a_solid()) me.move_to(me.previous + me.carry);
+        find_floors_on<stick, big_tree, crumbling_rock, moving_platform, pushable_block, ice, platform>();
     }
 
 private:
@@ -71,11 +75,29 @@ private:
     template <class Kind>
     void find_floors_on_each() {
         for (const Kind& solid : game.room.all<Kind>()) {
-            if constexpr (std::is_same_v<Kind, crumbling_rock>) {
-                if (solid.is_crumbled) continue;
-            }
-            if (me.overlaps(solid)) ceiling_or_floor(solid.z, solid.top());
+            if (is_there(solid) && me.overlaps(solid)) ceiling_or_floor(solid.z, solid.top());
         }
+    }
+
+    bool is_inside_a_solid() const {
+        const auto at_every_height = [&](const body& solid) { return me.overlaps(solid); };
+        const auto at_its_height = [&](const auto& solid) {
+            return is_there(solid) && is_level_with(solid.z, solid.top()) && me.overlaps(solid);
+        };
+        return any_of_kinds<snow_wall_short, snow_wall, wall>(at_every_height) ||
+               any_of_kinds<stick, big_tree, crumbling_rock, moving_platform, pushable_block, ice, platform>(
+                   at_its_height);
+    }
+
+    template <class... Kinds, class Test>
+    bool any_of_kinds(const Test& test) const {
+        return (std::ranges::any_of(game.room.all<Kinds>(), test) || ...);
+    }
+
+    template <class Solid>
+    static bool is_there(const Solid& solid) {
+        if constexpr (std::is_same_v<Solid, crumbling_rock>) return !solid.is_crumbled;
+        return true;
     }
 
     template <class Kind>

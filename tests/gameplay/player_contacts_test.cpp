@@ -1,5 +1,6 @@
 #include "gameplay/mechanisms/moving_platform.h"
 #include "gameplay/playground.h"
+#include "gameplay/solids/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,28 @@ TEST(player_contacts, slides_along_a_wall_that_it_meets_at_a_slant) {
     play.hold(key::d, 30);
     EXPECT_LE(play.hero().x, 404);
     EXPECT_GT(play.hero().y, 445);
+}
+
+TEST(player_contacts, a_slide_along_a_wall_stops_at_a_block_whose_gap_to_the_wall_is_too_narrow) {
+    for (const int fps : {30, 60}) {
+        playground play({.things = R"(
+            wall = [{ x = 420, y = 200, y_scale = 20 }]
+            platform = [{ x = 300.1, y = 300, x_scale = 6.75, y_scale = 5, z2 = 100 }])",
+                         .fps = fps});
+        play.game.preferences.cam_auto_speed[0] = 0;
+        const platform& block = play.the<platform>();
+        play.press(key::w);
+        play.press(key::a);
+        for (int frame = 0; frame < 2 * fps; ++frame) {
+            play.run();
+            ASSERT_FALSE(play.hero().overlaps(block)) << "at " << fps << " fps, frame " << frame;
+        }
+        play.release(key::w);
+        play.release(key::a);
+        const double against_the_wall = play.hero().x;
+        play.hold(key::s, fps);
+        EXPECT_LT(play.hero().x, against_the_wall - 10) << "at " << fps << " fps";
+    }
 }
 
 TEST(player_contacts, a_jump_under_a_low_roof_counts_but_goes_nowhere) {
