@@ -1,10 +1,12 @@
 #include "host/sdl/gl_picture.h"
 
 #include "host/sdl/colour_blocks.h"
+#include "host/sdl/kept_blocks.h"
 #include "host/sdl/png_rows.h"
 #include "host/sdl/vertex_buffer.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace fobby {
@@ -26,13 +28,14 @@ bool can_hold_blocks() {
 
 using texel_rows = std::vector<rgba>;
 
-/// Fills rows of the bound texture's `level` from the row `top` down.
-void send_rows(int level, int top, glm::ivec2 size, std::span<const rgba> texels, bool as_blocks) {
-    if (!as_blocks) {
+/// Fills rows of the bound texture's `level` from the row `top` down: as colour blocks where they are to be `kept`.
+void send_rows(int level, int top, glm::ivec2 size, std::span<const rgba> texels, kept_blocks* kept) {
+    if (!kept) {
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         return;
     }
     const std::vector<colour_block> blocks = colour_blocks(texels, size.x);
+    kept->keep(level, top, blocks);
     glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top, size.x, size.y, GL_COMPRESSED_RGB_S3TC_DXT1_EXT,
                               static_cast<GLsizei>(blocks.size() * sizeof(colour_block)), blocks.data());
 }
@@ -67,7 +70,7 @@ int halved_rows(int rows, int picture_height) {
 /// picture's memory long after it is deleted.
 class level_chain {
 public:
-    level_chain(glm::ivec2 size, bool as_blocks) : as_blocks(as_blocks) {
+    level_chain(glm::ivec2 size, kept_blocks* kept) : kept(kept) {
         for (levels.push_back({size}); levels.back().size != glm::ivec2(1);)
             levels.push_back({glm::max(levels.back().size / 2, 1)});
     }
@@ -91,14 +94,14 @@ private:
             if (waiting == 0 || (waiting < band_rows && !ends_level)) return;
             const glm::ivec2 band{here.size.x, std::min(waiting, band_rows)};
             const std::span texels(here.waiting.data(), static_cast<std::size_t>(band.x) * band.y);
-            send_rows(static_cast<int>(at), here.sent, band, texels, as_blocks);
+            send_rows(static_cast<int>(at), here.sent, band, texels, kept);
             here.sent += band.y;
             if (at + 1 < levels.size()) take(at + 1, halved(texels, band, halved_rows(band.y, here.size.y)));
             here.waiting.erase(here.waiting.begin(), here.waiting.begin() + static_cast<std::ptrdiff_t>(texels.size()));
         }
     }
 
-    bool as_blocks;
+    kept_blocks* kept;
     std::vector<level> levels;
 };
 
@@ -117,7 +120,8 @@ void make_room_for_levels(bool as_blocks, glm::ivec2 size) {
 
 } // namespace
 
-std::unique_ptr<gl_picture> gl_picture::load(const std::string& path, picture_use use) {
+std::unique_ptr<gl_picture> gl_picture::load(const std::string& path, picture_use use,
+                                             const std::filesystem::path& kept) {
     png_rows file(path);
     if (!file.is_open()) return nullptr;
     const glm::ivec2 size = file.size();
@@ -128,8 +132,11 @@ std::unique_ptr<gl_picture> gl_picture::load(const std::string& path, picture_us
     glBindTexture(GL_TEXTURE_2D, *picture->image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     make_room_for_levels(as_blocks, size);
+    std::optional<kept_blocks> blocks;
+    if (as_blocks) blocks.emplace(kept, path, size);
+    if (blocks && blocks->send()) return picture;
     texel_rows band(static_cast<std::size_t>(size.x) * band_rows);
-    level_chain levels(size, as_blocks);
+    level_chain levels(size, blocks ? &*blocks : nullptr);
     for (int top = 0; top < size.y; top += band_rows) {
         const std::span rows(band.data(), static_cast<std::size_t>(size.x) * std::min(band_rows, size.y - top));
         if (!file.read(rows)) return nullptr;
@@ -139,6 +146,7 @@ std::unique_ptr<gl_picture> gl_picture::load(const std::string& path, picture_us
         }
         levels.add(rows);
     }
+    if (blocks) blocks->finish();
     return picture;
 }
 

@@ -3,6 +3,7 @@
 #include "host/renderer.h"
 #include "host/sdl/gl_handles.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,10 @@ using shared_texture = std::shared_ptr<const gl_texture>;
 
 /// A picture file as a premultiplied, mipmapped texture.
 struct gl_picture final : uploaded_texture {
-    /// Empty when the file is missing or no picture.
-    static std::unique_ptr<gl_picture> load(const std::string& path, picture_use use);
+    /// Empty when the file is missing or no picture. Colour blocks are kept in `kept` from one start to the next,
+    /// where it is given.
+    static std::unique_ptr<gl_picture> load(const std::string& path, picture_use use,
+                                            const std::filesystem::path& kept = {});
 
     vec2 size() const override { return pixels; }
 

@@ -68,7 +68,7 @@ mesh gl_renderer::upload(const mesh_data& data) {
 }
 
 texture gl_renderer::load_texture(std::string_view asset, picture_use use) {
-    return gl_picture::load(assets.path_of(asset), use);
+    return gl_picture::load(assets.path_of(asset), use, kept_pictures);
 }
 
 void gl_renderer::begin_frame(const frame_setup& setup) {

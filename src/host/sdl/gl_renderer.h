@@ -14,9 +14,9 @@ namespace fobby {
 /// Draws with the OpenGL context that is current.
 class gl_renderer final : public renderer {
 public:
-    /// Linked shaders are kept in `kept_programs` from one start to the next, where it is given.
-    gl_renderer(asset_folder folder, std::filesystem::path kept_programs)
-        : assets(std::move(folder)), queue(assets, std::move(kept_programs)) {}
+    /// Linked shaders and coded pictures are kept in `cache` from one start to the next, where it is given.
+    gl_renderer(asset_folder folder, const std::filesystem::path& cache)
+        : assets(std::move(folder)), queue(assets, cache), kept_pictures(cache) {}
 
     mesh upload(const mesh_data& data) override;
     texture load_texture(std::string_view asset, picture_use use) override;
@@ -53,6 +53,7 @@ private:
 
     asset_folder assets;
     draw_queue queue;
+    std::filesystem::path kept_pictures;
     typesetter text{assets};
     frame_canvas canvas;
     frustum in_view;

@@ -1,5 +1,7 @@
 #include "host/sdl/program_cache.h"
 
+#include "host/sdl/checksum.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -18,12 +20,6 @@ struct file_header {
     std::uint64_t length = 0;
     std::uint64_t checksum = 0;
 };
-
-/// FNV-1a: enough to tell files apart, not to stand against someone set on making two alike.
-std::uint64_t checksum_of(std::string_view bytes, std::uint64_t sum = 0xcbf29ce484222325) {
-    for (const unsigned char byte : bytes) sum = (sum ^ byte) * 0x100000001b3;
-    return sum;
-}
 
 std::string gl_text(GLenum which) {
     const auto* const text = reinterpret_cast<const char*>(glGetString(which));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace fobby {
+
+/// Where a checksum of no bytes at all starts, to be carried on over more of them.
+constexpr std::uint64_t checksum_start = 0xcbf29ce484222325;
+
+/// FNV-1a: enough to tell files apart, not to stand against someone set on making two alike.
+inline std::uint64_t checksum_of(std::string_view bytes, std::uint64_t sum = checksum_start) {
+    for (const unsigned char byte : bytes) sum = (sum ^ byte) * 0x100000001b3;
+    return sum;
+}
+
+} // namespace fobby
