@@ -3,6 +3,7 @@
 #include "gameplay/mechanisms/teleporter.h"
 #include "gameplay/player.h"
 #include "gameplay/player_feel.h"
+#include "gameplay/projection.h"
 
 namespace fobby {
 namespace {
@@ -35,6 +36,10 @@ void player::arrive_at(teleporter& exit) {
     hit_above = no_ceiling;
     above_flower = false;
     game.mixer.play_effect(sound::snd_teleport);
+    // What stood between the camera and the entrance says nothing of the exit. And a paused player's camera is left
+    // alone by the rest of the frame, so it goes along now.
+    my_projection->look_afresh();
+    if (game.pause_state.pause) my_projection->update_camera();
 }
 
 void player::ground() {

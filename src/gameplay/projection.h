@@ -31,6 +31,8 @@ public:
     void turn(double by_degrees, int player_index);
     /// Lets it swing behind the player again.
     void follow();
+    /// Looks for what stands in the way at its next update, as when its eye has jumped far since the last one.
+    void look_afresh() { old_cam_distance = -1; }
     void snap();
 
     /// Its player's viewport.

@@ -66,6 +66,26 @@ TEST(projection, comes_in_front_of_whatever_would_hide_the_player) {
     }
 }
 
+TEST(projection, comes_in_front_of_a_block_behind_a_teleporters_exit_in_the_frame_of_arrival_paused_or_not) {
+    constexpr const char* teleporters = R"(
+        teleporter = [{ x = 500, y = 400, z = 20, teleport_id = "#ff0000" },
+                      { x = 640, y = 520, z = 90, teleport_id = "#ff0000" }]
+        platform = [{ x = 560, y = 480, y_scale = 5, z2 = 200 }])";
+    for (const int wait : {0, 1}) { // so that the frame of arrival is an even one and then an odd one
+        playground play({.things = teleporters});
+        play.run(wait);
+        play.press(key::w);
+        ASSERT_TRUE(play.run_until([&] { return play.hero().y > 500; }));
+        EXPECT_LT(play.camera().cam_distance, 100) << "after waiting " << wait;
+    }
+    playground paused({.things = teleporters});
+    paused.tap(key::p);
+    paused.hero().x = 500;
+    paused.run(3);
+    EXPECT_GT(paused.camera().cam_x, 560) << "left at the entrance";
+    EXPECT_LT(paused.camera().cam_distance, 100);
+}
+
 TEST(projection, measures_from_its_player_once_a_wall_has_pulled_it_all_the_way_in) {
     playground play({.things = "wall = [{ x = 376, y = 380, y_scale = 3 }]\n"
                                "platform = [{ x = 350, y = 380, y_scale = 3, z2 = 100 }]"});
