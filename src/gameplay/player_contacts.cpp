@@ -127,7 +127,9 @@ private:
         const double head = flower.top();
         if (flower.is_solid()) {
             ceiling_or_floor(head, head);
-            if (is_level_with(head, head)) hit_wall(flower);
+            // A head that rights itself round a player who fell on to its stem would hold them there for good.
+            const bool came_at_it = !me.overlaps(flower, -me.displacement());
+            if (came_at_it && is_level_with(head, head)) hit_wall(flower);
         } else if (me.z <= head && head <= me.z2) {
             push_away(flower, off_a_daisy);
         }

@@ -98,6 +98,14 @@ TEST(player_contacts, a_flower_under_a_floor_does_not_bounce_through_it) {
     EXPECT_EQ(play.times_played(sound::snd_bouncy_flower), 0);
 }
 
+TEST(player_contacts, a_daisy_that_rights_itself_round_a_player_on_its_stem_lets_them_walk_out) {
+    playground play({.things = "daisy = [{ x = 400, y = 400, height = 64 }]", .z = 59});
+    play.run(5);
+    ASSERT_EQ(play.hero().z, 59) << "on the stem, inside the head";
+    play.hold(key::w, 30);
+    EXPECT_GT(play.hero().x, 430);
+}
+
 TEST(player_contacts, a_daisy_holds_for_a_second_and_then_drops_it) {
     playground play({.things = "daisy = [{ x = 392, y = 400, height = 64 }]", .z = 64});
     play.run(25);
