@@ -26,7 +26,8 @@ TEST(player_contacts, a_wall_met_after_the_block_underfoot_leaves_the_player_sta
     // The gap is narrower than a player, and the lower block comes first, so it is met where the wall has put the
     // player back from. Where the walk reaches the gap from decides whether one frame's step jumps across it.
     for (const int fps : {30, 60}) {
-        for (double edge = 412; edge < 416; edge += 0.25) {
+        for (int quarter = 0; quarter < 16; ++quarter) {
+            const double edge = 412 + quarter / 4.0;
             const std::string blocks = "platform = [{ x = " + number_text(edge - 32) +
                                        ", y = 380, scale = 2, z2 = 54 }, { x = " + number_text(edge + 10) +
                                        ", y = 380, scale = 2, z2 = 72 }]";
