@@ -54,8 +54,8 @@ mesh_data frozen(mesh_data earth) {
 /// The snow that droops from the flat's edge between two of its corners.
 mesh_data snow_lip(const vertex& from, const vertex& to, block_edge edge) {
     contour corners = transformed(contour{{{4.2, 0.6, 0.75}, snow_rim},
-                                          {{8, 0.7, 0.75}, snow_rim},
-                                          {{11.9, 0.52, 0.75}, snow_rim},
+                                          {{8, 0.69, 0.75}, snow_rim},
+                                          {{11.9, 0.62, 0.75}, snow_rim},
                                           {{2, 0.5, 0.66}, snow_shadow},
                                           {{6.1, 0.3, 0.42}, snow_shadow},
                                           {{10, 0.32, 0.42}, snow_shadow},
@@ -103,7 +103,10 @@ mesh_data build_mod_platform_top_snow() {
                        {{1.1, 15.05, 1}, snow_white}};
     const contour earth = block_outline(0.8, frozen_dark_earth, 1);
     mesh_data top = joined({face(flat), loft({block_outline(0, frozen_light_earth), earth}), face(earth)});
-    for (int edge = 0; edge < 4; ++edge) append(top, snow_lip(flat[edge], flat[(edge + 1) % 4], block_edge{edge}));
+    for (const block_edge edge : {block_edge::south, block_edge::east, block_edge::west, block_edge::north}) {
+        const auto corner = static_cast<std::size_t>(edge);
+        append(top, snow_lip(flat[corner], flat[(corner + 1) % 4], edge));
+    }
     return top;
 }
 
