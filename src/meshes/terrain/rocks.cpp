@@ -35,6 +35,26 @@ contour craggy(const contour& loop, double reach) {
     return roughened({.vertices = loop}, crag_seed, {reach, reach, 0}).vertices;
 }
 
+/// A loft lays the boulder band by band; it is listed sector by sector, two triangles of every band and then the top's.
+mesh_data sector_by_sector(const mesh_data& banded) {
+    constexpr std::size_t corners = 3;
+    constexpr std::size_t band = 2 * boulder_sides;
+    const std::size_t bands = (banded.vertices.size() / corners - boulder_sides) / band;
+    mesh_data listed{banded.kind};
+    const auto take = [&](std::size_t triangle) {
+        const auto first = banded.vertices.begin() + static_cast<std::ptrdiff_t>(corners * triangle);
+        listed.vertices.insert(listed.vertices.end(), first, first + corners);
+    };
+    for (std::size_t sector = 0; sector < boulder_sides; ++sector) {
+        for (std::size_t each = 0; each < bands; ++each) {
+            take(each * band + 2 * sector);
+            take(each * band + 2 * sector + 1);
+        }
+        take(bands * band + sector);
+    }
+    return listed;
+}
+
 mesh_data stone(const std::vector<vec3>& base, vec3 apex) {
     return cap(points(base, grey(128)), {apex, grey(162)});
 }
@@ -50,7 +70,7 @@ mesh_data build_mod_big_rock() {
         craggy(boulder_ring(0.43, 11.95, 2.25, grey(153)), 1),
         {{{-0.1, 2.5, 12.6}, grey(172)}},
     });
-    return fitted(boulder, {{-19.5091, -13.4, -1.6105}, {18.9, 17, 14.1989}});
+    return fitted(sector_by_sector(boulder), {{-19.5091, -13.4, -1.6105}, {18.9, 17, 14.1989}});
 }
 
 mesh_data build_mod_rock() {
