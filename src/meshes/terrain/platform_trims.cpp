@@ -1,6 +1,7 @@
 #include "meshes/terrain/block_outline.h"
 #include "meshes/terrain/terrain.h"
 
+#include <algorithm>
 #include <array>
 
 namespace fobby {
@@ -35,11 +36,18 @@ mesh_data trim(block_edge edge, const mesh_data& lip, const bounding_box& box) {
     return fitted(transformed(roughened(lip, static_cast<std::uint32_t>(edge), {0.45, 0, 0}), onto(edge)), box);
 }
 
+/// The same triangles with the fringe's listed ahead of the turf's.
+mesh_data fringe_first(mesh_data trim) {
+    constexpr std::ptrdiff_t turf_corners = 5 * 3;
+    std::ranges::rotate(trim.vertices, trim.vertices.begin() + turf_corners);
+    return trim;
+}
+
 } // namespace
 
 mesh_data build_mod_platform_top_top() {
     const mesh_data lip = grass_lip(0, {{{0.8, 1}, {0.253, 0.4}, {0.95, 0.7}, {0.6, 0.85}}});
-    return trim(block_edge::north, lip, {{-0.65, -1, 0.5}, {16.25, 1, 1}});
+    return fringe_first(trim(block_edge::north, lip, {{-0.65, -1, 0.5}, {16.25, 1, 1}}));
 }
 
 /// One of its tips curls back under the fringe.
