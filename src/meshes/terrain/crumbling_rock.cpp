@@ -1,7 +1,8 @@
 #include "meshes/shapes.h"
 #include "meshes/terrain/terrain.h"
 
-#include <glm/common.hpp>
+#include <algorithm>
+#include <cmath>
 
 namespace fobby {
 
@@ -19,7 +20,7 @@ constexpr colour palest_slate = rgb(0x555c6f);
 constexpr double half_side = 12;
 constexpr double plate_height = 13;
 constexpr double roughness = 0.75;
-constexpr std::uint32_t seed = 187635;
+constexpr std::uint32_t seed = 272449;
 
 /// Where the sides turn as dark as the underside.
 constexpr double damp_line = -11.5;
@@ -32,15 +33,26 @@ struct face_look {
     colour stone;
     /// A mark for each corner of the plate, as `patch_colour` reads them.
     std::string_view patches;
+    /// A mark for each corner of the frame, as `worn` reads them.
+    std::string_view edges;
     std::string_view border = pinched_border;
+    /// The plate's triangles, stitched across it from the corner after its chip.
+    std::string_view fill = "_^^^^____";
 };
 
-constexpr face_look top_look{mid_slate, "xpPp......p.", even_border};
-constexpr face_look bottom_look{deep_slate, "x..........."};
-constexpr face_look side_looks[] = {{dark_slate, "x..mmll.m.ml"},
-                                    {dark_slate, "xm..mllm.m.l"},
-                                    {dark_slate, "xm..mll.l.ml"},
-                                    {dark_slate, "xm.l.l.mlm.m"}};
+/// The top first, then the bottom and the four sides.
+constexpr face_look looks[] = {{mid_slate, "xpP..p.....P", "..^nss...nsd..^ns....nsd", even_border, "^^^^^^^^^"},
+                               {deep_slate, "x...........", "..^n....dn....^n....dn.."},
+                               {dark_slate, "x..mmll.m.ml", "..^n..........^........."},
+                               {dark_slate, "xm..mll.mm.l", "........^...........^..."},
+                               {dark_slate, "xm..mll.l.ml", "..^...........^n........"},
+                               {dark_slate, "xm.l.lm.lm.m", "........^...........^..."}};
+
+transform placement(int face) {
+    if (face < 2) return transform().turn_x(180.0 * face);
+    const double side = face - 2;
+    return transform().turn_z(90.0 * side).turn_y(90).turn_z(90.0 * side);
+}
 
 colour patch_colour(char mark, colour stone) {
     switch (mark) {
@@ -67,12 +79,12 @@ contour frame(colour stone) {
     return loop;
 }
 
-/// A rounded square whose first corner is chipped off. It stands high enough to be flat again when it is planed.
+/// A rounded square whose first corner is chipped off, down to the frame.
 contour plate(const face_look& look) {
     contour loop;
     for (int corner = 0; corner < std::ssize(look.patches); ++corner) {
         const double radius = corner % 3 == 0 ? 11 : 8.6;
-        const double height = corner == 0 ? half_side : plate_height + roughness;
+        const double height = corner == 0 ? half_side : plate_height;
         loop.push_back({polar(45 + 30.0 * corner, radius, height), patch_colour(look.patches[corner], look.stone)});
     }
     return loop;
@@ -80,10 +92,11 @@ contour plate(const face_look& look) {
 
 mesh_data rock_face(const face_look& look) {
     const contour top = plate(look);
+    const auto split = top.begin() + 2 + std::ranges::count(look.fill, '_');
     return joined({
         stitched(closed(frame(look.stone)), closed(top), look.border),
         face({top[11], top[0], top[1]}),
-        stitched({top.begin() + 1, top.begin() + 7}, reversed({top.begin() + 7, top.end()}), "_^^^^____"),
+        stitched({top.begin() + 1, split}, reversed({split, top.end()}), look.fill),
     });
 }
 
@@ -93,19 +106,57 @@ mesh_data dampened(mesh_data rock) {
     return rock;
 }
 
-mesh_data planed(mesh_data rock) {
-    for (vertex& corner : rock.vertices) corner.position = glm::clamp(corner.position, -plate_height, plate_height);
+/// Where a face wears its frame otherwise than its neighbours: a corner marked `^` juts out to the face's plate and
+/// one marked `n` is a notch cut into this face alone. These and `s` give the corner the face's stone, and `d` the
+/// sides' stone, in every triangle round it.
+mesh_data worn(mesh_data rock) {
+    for (int face = 0; face < std::ssize(looks); ++face) {
+        const face_look& look = looks[face];
+        const contour edges = frame(look.stone);
+        for (int place = 0; place < std::ssize(edges); ++place) {
+            const char mark = look.edges[place];
+            if (mark == '.') continue;
+            vertex to = edges[place];
+            if (mark == '^') to.position.z = plate_height;
+            if (mark == 'n') to.position.z = half_side;
+            if (mark == 'd') to.tint = dark_slate;
+            const vec3 from = placement(face).apply(edges[place].position);
+            for (vertex& corner : rock.vertices) {
+                if (corner.position != from) continue;
+                corner.position = placement(face).apply(to.position);
+                corner.tint = to.tint;
+            }
+        }
+    }
+    return rock;
+}
+
+/// Rough all over, but never off the plate or the frame that a corner lies on.
+mesh_data roughened_in_place(const mesh_data& rock) {
+    mesh_data rough = roughened(rock, seed, vec3(roughness));
+    for (std::size_t i = 0; i < rock.vertices.size(); ++i)
+        for (int axis = 0; axis < 3; ++axis)
+            if (std::abs(rock.vertices[i].position[axis]) >= half_side)
+                rough.vertices[i].position[axis] = rock.vertices[i].position[axis];
+    return rough;
+}
+
+/// A block that is 22 high between its frames where it is 24 wide, with its top and bottom plates still a unit out.
+mesh_data squat(mesh_data rock) {
+    constexpr double shrink = (half_side - 1) / half_side;
+    for (vertex& corner : rock.vertices) {
+        const double body = std::clamp(corner.position.z, -half_side, half_side);
+        corner.position.z += body * (shrink - 1);
+    }
     return rock;
 }
 
 } // namespace
 
 mesh_data build_mod_crumbling_rock() {
-    mesh_data rock = rock_face(top_look);
-    append(rock, rock_face(bottom_look), transform().turn_x(180));
-    for (int side = 0; side < std::ssize(side_looks); ++side)
-        append(rock, rock_face(side_looks[side]), transform().turn_z(90.0 * side).turn_y(90).turn_z(90.0 * side));
-    return fitted(dampened(planed(roughened(rock, seed, vec3(roughness)))), {{-1, -1, 0}, {25, 25, 24}});
+    mesh_data rock;
+    for (int face = 0; face < std::ssize(looks); ++face) append(rock, rock_face(looks[face]), placement(face));
+    return fitted(squat(roughened_in_place(worn(dampened(rock)))), {{-1, -1, 0}, {25, 25, 24}});
 }
 
 mesh_data build_mod_rock_chunk() {
