@@ -38,7 +38,8 @@ mesh_data trim(block_edge edge, const mesh_data& lip, const bounding_box& box) {
 
 /// The same triangles with the fringe's listed ahead of the turf's.
 mesh_data fringe_first(mesh_data trim) {
-    constexpr std::ptrdiff_t turf_corners = 5 * 3;
+    constexpr std::ptrdiff_t turf_triangles = 5;
+    constexpr std::ptrdiff_t turf_corners = 3 * turf_triangles;
     std::ranges::rotate(trim.vertices, trim.vertices.begin() + turf_corners);
     return trim;
 }

@@ -38,7 +38,7 @@ contour craggy(const contour& loop, double reach) {
 /// A loft lays the boulder band by band; it is listed sector by sector, two triangles of every band and then the top's.
 mesh_data sector_by_sector(const mesh_data& banded) {
     constexpr std::size_t corners = 3;
-    constexpr std::size_t band = 2 * boulder_sides;
+    constexpr std::size_t band = 2 * std::size_t{boulder_sides};
     const std::size_t bands = (banded.vertices.size() / corners - boulder_sides) / band;
     mesh_data listed{banded.kind};
     const auto take = [&](std::size_t triangle) {
