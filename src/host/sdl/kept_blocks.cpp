@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <memory>
 #include <utility>
 
@@ -62,18 +60,11 @@ std::uint64_t checksum_of_picture(const std::string& path) {
     return checksum_of({reinterpret_cast<const char*>(&size), sizeof size}, sum);
 }
 
-std::string file_name(const std::string& picture) {
-    std::array<char, 16> digits{};
-    const auto end = std::to_chars(digits.begin(), digits.end(), checksum_of(picture), 16).ptr;
-    std::string name(digits.end() - end, '0');
-    return name.append(digits.begin(), end).append(".blocks");
-}
-
 } // namespace
 
 kept_blocks::kept_blocks(const std::filesystem::path& folder, const std::string& picture_file, glm::ivec2 size) {
     if (folder.empty()) return;
-    file = folder / file_name(picture_file);
+    file = folder / checksum_name(checksum_of(picture_file), ".blocks");
     picture = checksum_of_picture(picture_file);
     for (;; size = glm::max(size / 2, 1)) {
         levels.push_back({size, length});

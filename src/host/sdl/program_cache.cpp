@@ -2,8 +2,6 @@
 
 #include "host/sdl/checksum.h"
 
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -111,10 +109,7 @@ void program_cache::write(const std::string& file, std::string_view sources) {
 }
 
 std::string program_cache::file_for(std::string_view sources) const {
-    std::array<char, 16> digits{};
-    const auto end = std::to_chars(digits.begin(), digits.end(), checksum_of(sources, checksum_of(driver)), 16).ptr;
-    std::string name(digits.end() - end, '0');
-    return name.append(digits.begin(), end).append(".program");
+    return checksum_name(checksum_of(sources, checksum_of(driver)), ".program");
 }
 
 } // namespace fobby
