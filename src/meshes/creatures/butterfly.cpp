@@ -30,13 +30,15 @@ mesh_data right_antenna() {
     return face(points({{6, 2, 0}, {17, 9, 3}, {15, 9, 3}}, flank_grey));
 }
 
+/// The rear leg is the front one swung back a quarter turn about the line across the thorax through this point.
+constexpr vec3 leg_swing_centre{0.17, 0, 0.6164};
+
 /// Front, middle and rear, each from its foot.
 mesh_data right_legs() {
-    return joined({
-        face(points({{3.9, 3, -3.7}, {1.3, 2, -1.6}, {2.1, 2.1, -0.9}}, black)),
-        face(points({{-0.0586, 3.35, -4.274}, {-0.5, 2.2, -1.5}, {0.5, 2.2, -1.5}}, black)),
-        face(points({{-4.1464, 3, -3.1136}, {-2.05, 2, -0.51}, {-1.35, 2.1, -1.31}}, black)),
-    });
+    const mesh_data front = face(points({{3.9, 3, -3.7}, {1.3, 2, -1.6}, {2.1, 2.1, -0.9}}, black));
+    const mesh_data middle = face(points({{-0.0586, 3.35, -4.274}, {-0.5, 2.2, -1.5}, {0.5, 2.2, -1.5}}, black));
+    const mesh_data rear = transformed(front, transform().move(-leg_swing_centre).turn_y(-90).move(leg_swing_centre));
+    return joined({front, middle, rear});
 }
 
 mesh_data fore_wing() {
