@@ -45,4 +45,22 @@ TEST(collectibles, the_shadow_core_is_cut_as_the_snow_track_is) {
               triangles_of(build_mesh(mod_snow_track), core_triangles));
 }
 
+/// Seven rays, each a tip and the notch after it, going round from the one on +y by falling azimuth.
+TEST(collectibles, the_shine_rays_reach_as_far_as_their_kind_allows) {
+    constexpr double tip_reach[] = {6.8, 10};
+    constexpr double notch_reach[] = {3.6, 4.5};
+    constexpr double stored = 0.00005;
+    const contour star = build_mesh(mod_shine).vertices;
+    ASSERT_EQ(star.size(), 16U);
+
+    for (std::size_t i = 1; i < 15; ++i) {
+        const vec3 at = star[i].position - star[0].position;
+        const vec3 next = star[i + 1].position - star[0].position;
+        const double* reach = i % 2 == 1 ? tip_reach : notch_reach;
+        EXPECT_GE(std::hypot(at.x, at.y), reach[0] - stored) << "corner " << i;
+        EXPECT_LE(std::hypot(at.x, at.y), reach[1] + stored) << "corner " << i;
+        EXPECT_LT(at.x * next.y - at.y * next.x, 0) << "corner " << i;
+    }
+}
+
 } // namespace fobby

@@ -15,8 +15,9 @@ constexpr colour gold = rgb(0xe0cd49);
 constexpr double shine_z = 4;
 
 /// The tip of each ray and the notch after it, by falling azimuth so that the star faces -z.
-constexpr vec2 shine_outline[] = {{0, 10},     {1.5, 3.8}, {6.5, 6.5}, {4, 1.6}, {10, 0},     {3.4, -2},   {5, -8},
-                                  {0.4, -4.2}, {-3, -7.8}, {-3, -2.4}, {-9, 0},  {-3.6, 1.5}, {-4.8, 4.8}, {-1.6, 3.6}};
+constexpr vec2 shine_outline[] = {{0, 10},   {1.5, 3.8},  {6.5, 6.5},        {4, 1.6},   {10, 0},
+                                  {3.4, -2}, {5, -8},     {0.4, -4.2},       {-3, -7.8}, {-3, -2.4},
+                                  {-9, 0},   {-3.6, 1.5}, {-4.8083, 4.8083}, {-1.6, 3.6}};
 
 /// The corner on +y, which the core is fanned from as the snow track is, so that the two cover the same.
 constexpr int shadow_hub = 3;
