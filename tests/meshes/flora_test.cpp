@@ -94,4 +94,45 @@ TEST(flora, the_daisy_is_the_red_flower_with_other_petals) {
     EXPECT_EQ(petal_points_kept, 8 * 8);
 }
 
+/// Whether a ray from `point` crosses the surface an odd number of times, as it does from inside a closed one.
+bool encloses(const mesh_data& surface, vec3 point) {
+    constexpr vec3 ray{0.001, 0.002, 1}; // up, past the open foot, and off every edge
+    int crossings = 0;
+    for (std::size_t i = 0; i + 2 < surface.vertices.size(); i += 3) {
+        const vec3 a = surface.vertices[i].position;
+        const vec3 ab = surface.vertices[i + 1].position - a;
+        const vec3 ac = surface.vertices[i + 2].position - a;
+        const vec3 across = glm::cross(ray, ac);
+        const double det = glm::dot(ab, across);
+        if (std::abs(det) < 1e-12) continue;
+        const vec3 from_a = point - a;
+        const double u = glm::dot(from_a, across) / det;
+        const vec3 up = glm::cross(from_a, ab);
+        const double v = glm::dot(ray, up) / det;
+        crossings += u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, up) / det > 0;
+    }
+    return crossings % 2 == 1;
+}
+
+/// A twig's open root must lie wholly inside what bears it, and the rest of the twig outside, or the branch shows a
+/// hole or a stump where the two meet.
+TEST(flora, each_black_branch_twig_grows_from_inside_what_bears_it) {
+    const mesh_data branch = build_mesh(mod_black_branch);
+    const auto piece = [&](int first, int count) {
+        return mesh_data{primitive_kind::triangle_list,
+                         {branch.vertices.begin() + first, branch.vertices.begin() + first + count}};
+    };
+    const mesh_data stem = piece(0, 162);
+    const mesh_data lower_twig = piece(216, 54);
+    const std::tuple<const char*, mesh_data, const mesh_data*> twigs[] = {
+        {"upper", piece(162, 54), &stem}, {"lower", lower_twig, &stem}, {"fork", piece(270, 54), &lower_twig}};
+    for (const auto& [name, twig, bearer] : twigs) {
+        std::set<std::array<double, 3>> inside;
+        for (const vertex& corner : twig.vertices)
+            if (encloses(*bearer, corner.position))
+                inside.insert({corner.position.x, corner.position.y, corner.position.z});
+        EXPECT_EQ(inside.size(), 6) << name;
+    }
+}
+
 } // namespace fobby

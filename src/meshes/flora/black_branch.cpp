@@ -1,6 +1,8 @@
 #include "meshes/flora/flora.h"
 #include "meshes/shapes.h"
 
+#include <array>
+
 namespace fobby {
 
 namespace {
@@ -14,11 +16,25 @@ constexpr int sides = 6;
 /// Which side of a ring is light. Neighbouring rings disagree, which makes the bark look twisted.
 enum light_side { east = 0, west = sides / 2 };
 
-contour bark_ring(vec3 centre, double radius, light_side side, double tilt = 0) {
+/// The ring where a twig grows out of what bears it, as rough and warped as torn wood. It stays wholly inside the
+/// bearer, or the joint would show a hole, and its fourth corner is the highest, where the bark is lit.
+constexpr std::array<vec3, sides> torn_root{{
+    {0.2189, 0.0193, -0.4399},
+    {0.048, 0.4344, -0.2319},
+    {0.0126, 0.5611, 0.1174},
+    {-0.2793, -0.0025, 0.5408},
+    {-0.0769, -0.516, 0.219},
+    {0.0767, -0.4962, -0.2053},
+}};
+
+contour shaded(contour loop, light_side side) {
     constexpr colour shades[sides] = {light, mid, dark, dark, dark, mid};
-    contour loop = ring(sides, radius, 0, mid);
     for (int i = 0; i < sides; ++i) loop[i].tint = shades[(i + side) % sides];
-    return transformed(loop, transform().turn_y(-tilt).move(centre));
+    return loop;
+}
+
+contour bark_ring(vec3 centre, double radius, light_side side, double tilt = 0) {
+    return transformed(shaded(ring(sides, radius, 0, mid), side), transform().turn_y(-tilt).move(centre));
 }
 
 mesh_data stem() {
@@ -35,7 +51,7 @@ mesh_data stem() {
 /// Reaches out toward `azimuth` from `root`, then hooks upward.
 mesh_data twig(vec3 root, double azimuth, double size) {
     const mesh_data hook = loft({
-        bark_ring({0, 0, 0}, 0.53, west, 58),
+        shaded(points({torn_root.begin(), torn_root.end()}, mid), west),
         bark_ring({5.308, 0, 1.613}, 0.381, east, 45),
         {{{6.646, -0.754, 5.357}, light}},
     });
