@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 namespace fobby {
 
@@ -112,16 +111,17 @@ mesh_data notch_wall(const notch& cut, const vertex& rim_foot, const vertex& rim
         {{cut.foot, cut_depth}, {rim_foot.position, cut_edge}, {rim_top.position, cut_edge}, {cut.head, cut_depth}});
 }
 
-mesh_data notch_walls(const cap_rows& rows, const notch& from, const notch& to) {
-    return joined({notch_wall(from, rows.rim_foot.front(), rows.rim_top.front()),
-                   inside_out(notch_wall(to, rows.rim_foot.back(), rows.rim_top.back()))});
+/// The two walls of a notch, between the rows that end at it and those that start from it.
+mesh_data notch_walls(const notch& cut, const cap_rows& before, const cap_rows& after) {
+    return joined({inside_out(notch_wall(cut, before.rim_foot.back(), before.rim_top.back())),
+                   notch_wall(cut, after.rim_foot.front(), after.rim_top.front())});
 }
 
-/// The dome between the head of each notch and the dome ring beside it.
-mesh_data notch_heads(const cap_rows& rows) {
-    const contour& eaves = rows.eaves;
-    return joined({face({eaves.front(), eaves[1], rows.dome.front()}),
-                   face({eaves.back(), rows.dome.back(), eaves[eaves.size() - 2]})});
+/// The dome between the head of a notch and the dome ring on either side of it.
+mesh_data notch_heads(const cap_rows& before, const cap_rows& after) {
+    const contour& eaves = before.eaves;
+    return joined({face({eaves.back(), before.dome.back(), eaves[eaves.size() - 2]}),
+                   face({after.eaves.front(), after.eaves[1], after.dome.front()})});
 }
 
 /// The corner of the spot's edge nearest to `where` takes the colour of its top, and is moved there.
@@ -148,26 +148,27 @@ mesh_data spot(const spot_place& place, const cap_palette& palette) {
     return worn(placed, *place.worn_corner, palette);
 }
 
+/// Adds the sectors of a run of rows that starts from `from`, each to the part of the cap it is listed in.
+void add_sectors(cap_pieces& cap, const cap_rows& rows, const notch& from, const cap_palette& palette) {
+    const int sectors = static_cast<int>(rows.dome.size()) - 1;
+    for (int i = 0; i < sectors; ++i) {
+        const bool is_early = i == 0 || i == sectors - 1 || (from.azimuth + i * sector) % 360 == early_sector_azimuth;
+        append(is_early ? cap.early_sectors : cap.other_sectors, sector_at(rows, i, palette));
+    }
+}
+
 } // namespace
 
 cap_pieces figure_cap(const cap_palette& palette) {
     const notch back{171, 10, polar(172.4, 4.857, 7.132), polar(171.9, 5.303, 10.25), polar(153.4, 4.472, 7.25)};
     const notch front{315, 5, polar(315, 4.822, 7.132), polar(315, 4.822, 10.618), polar(-60.6, 4.589, 7.25)};
+    const cap_rows to_back = rows_between(front, back, palette);
+    const cap_rows to_front = rows_between(back, front, palette);
     cap_pieces cap;
-    mesh_data walls;
-    mesh_data heads;
-    for (const auto& [from, to] : {std::pair{front, back}, std::pair{back, front}}) {
-        const cap_rows rows = rows_between(from, to, palette);
-        const int sectors = static_cast<int>(rows.dome.size()) - 1;
-        for (int i = 0; i < sectors; ++i) {
-            const bool is_early =
-                i == 0 || i == sectors - 1 || (from.azimuth + i * sector) % 360 == early_sector_azimuth;
-            append(is_early ? cap.early_sectors : cap.other_sectors, sector_at(rows, i, palette));
-        }
-        append(walls, notch_walls(rows, from, to));
-        append(heads, notch_heads(rows));
-    }
-    cap.notches = joined({walls, heads});
+    add_sectors(cap, to_back, front, palette);
+    add_sectors(cap, to_front, back, palette);
+    cap.notches = joined({notch_walls(back, to_back, to_front), notch_walls(front, to_front, to_back),
+                          notch_heads(to_back, to_front), notch_heads(to_front, to_back)});
     return cap;
 }
 
