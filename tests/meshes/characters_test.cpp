@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace fobby {
@@ -67,6 +69,66 @@ TEST(figure, a_blink_only_moves_the_eyes_after_the_body_and_cap) {
             EXPECT_EQ(positions(eyes), positions(open_eyes));
         }
         EXPECT_EQ(positions(second().vertices), positions(frame.vertices));
+    }
+}
+
+namespace {
+
+/// The height of the highest upward face of `shape` over a point, or minus infinity where none is.
+double height_over(const mesh_data& shape, vec2 at) {
+    double height = -HUGE_VAL;
+    for (std::size_t i = 0; i + 2 < shape.vertices.size(); i += 3) {
+        const vec3 a = shape.vertices[i].position;
+        const vec3 b = shape.vertices[i + 1].position;
+        const vec3 c = shape.vertices[i + 2].position;
+        const double area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (area <= 0) continue;
+        const double to_b = ((at.x - a.x) * (c.y - a.y) - (c.x - a.x) * (at.y - a.y)) / area;
+        const double to_c = ((b.x - a.x) * (at.y - a.y) - (at.x - a.x) * (b.y - a.y)) / area;
+        if (to_b < 0 || to_c < 0 || to_b + to_c > 1) continue;
+        height = std::max(height, a.z + to_b * (b.z - a.z) + to_c * (c.z - a.z));
+    }
+    return height;
+}
+
+/// Each place once, whichever of its vertices it is.
+std::vector<vec3> corners(const contour& line) {
+    std::vector<vec3> found;
+    for (const vertex& corner : line)
+        if (std::ranges::find(found, corner.position) == found.end()) found.push_back(corner.position);
+    return found;
+}
+
+} // namespace
+
+// A spot's base is open underneath, so any corner of it above the dome would show the cap through a slit.
+TEST(figure, each_spot_stands_on_its_place_with_its_base_sunk_into_the_dome) {
+    struct place {
+        double azimuth;
+        double reach;
+    };
+    constexpr place places[] = {{107.4, 2.85}, {31.9, 2.81}, {-37.8, 2.88}, {-111.5, 2.73}, {179.6, 2.85}};
+    constexpr double nearness = 0.06;
+    constexpr std::size_t spot_size = 39;
+    constexpr cap_palette marked{.spot_edge = rgb(0x000001), .worn_spot_edge = rgb(0x000002), .spot = rgb(0x000003)};
+    const cap_pieces cap = figure_cap(marked);
+    const mesh_data dome = joined({cap.early_sectors, cap.notches, cap.other_sectors});
+    const contour spots = figure_spots(marked).vertices;
+    ASSERT_EQ(spots.size(), std::size(places) * spot_size);
+
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        const contour spot(spots.begin() + static_cast<std::ptrdiff_t>(i * spot_size),
+                           spots.begin() + static_cast<std::ptrdiff_t>((i + 1) * spot_size));
+        contour base;
+        contour top;
+        for (const vertex& corner : spot) (corner.tint == marked.spot ? top : base).push_back(corner);
+        for (const vec3 corner : corners(base)) EXPECT_LT(corner.z, height_over(dome, vec2(corner))) << i;
+        for (const vec3 corner : corners(top)) EXPECT_GT(corner.z, height_over(dome, vec2(corner))) << i;
+
+        const std::vector<vec3> top_corners = corners(top);
+        vec2 centre{};
+        for (const vec3 corner : top_corners) centre += vec2(corner) / static_cast<double>(top_corners.size());
+        EXPECT_LT(point_distance(centre, vec2(polar(places[i].azimuth, places[i].reach))), nearness) << i;
     }
 }
 

@@ -49,16 +49,16 @@ struct spot_place {
     bounding_box box;
     /// Where the spot's one worn corner lies, if it has one.
     std::optional<dome_place> worn_corner;
-    /// How much further round the spot is turned than its place, so that its corners fill its box evenly.
+    /// How much further round the spot is turned than its place, which sets where in its box its top lies.
     double twist = 0;
 };
 
 constexpr spot_place spot_places[] = {
-    {107.4, {{-1.5134, 1.8786, 11.2243}, {-0.0481, 3.4169, 11.6632}}},
+    {107.4, {{-1.5134, 1.8786, 11.2243}, {-0.0481, 3.4169, 11.6632}}, std::nullopt, -5},
     {31.9, {{1.6035, 0.5725, 11.2043}, {3.1716, 2.346, 11.6432}}, dome_place{49.9, 2.659}},
-    {-37.8, {{1.5629, -2.5395, 11.2043}, {3.0356, -1.022, 11.6432}}},
-    {-111.5, {{-1.8798, -3.3921, 11.2043}, {-0.0607, -1.7697, 11.6432}}, std::nullopt, 14.5},
-    {179.6, {{-3.5526, -0.7203, 11.2043}, {-2.0715, 0.7354, 11.6432}}},
+    {-37.8, {{1.5629, -2.5395, 11.2043}, {3.0356, -1.022, 11.6432}}, std::nullopt, -6},
+    {-111.5, {{-1.8798, -3.3921, 11.2043}, {-0.0607, -1.7697, 11.6432}}, std::nullopt, -12},
+    {179.6, {{-3.5526, -0.7203, 11.2043}, {-2.0715, 0.7354, 11.6432}}, std::nullopt, -9},
 };
 constexpr double spot_tilt = 10;
 
