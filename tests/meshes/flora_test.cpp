@@ -73,6 +73,22 @@ TEST(flora, the_pieces_of_a_big_tree_meet_without_a_seam) {
     EXPECT_EQ(open_edges(tree), 12);
 }
 
+/// Snow draws in the top of every blade without moving a corner up or down, so the two tufts share their triangles.
+TEST(flora, the_snowy_tuft_is_the_green_one_with_its_top_drawn_in) {
+    const mesh_data green = build_mesh(mod_tall_grass);
+    const mesh_data snowy = build_mesh(mod_tall_grass_snow);
+    ASSERT_EQ(green.vertices.size(), snowy.vertices.size());
+    int unmoved = 0;
+    for (std::size_t i = 0; i < green.vertices.size(); ++i) {
+        const vec3 from = green.vertices[i].position;
+        const vec3 to = snowy.vertices[i].position;
+        EXPECT_EQ(from.z, to.z) << i;
+        EXPECT_LE(point_distance_3d(from, to), 0.42 + 1e-9) << i;
+        unmoved += from == to;
+    }
+    EXPECT_EQ(unmoved, 240);
+}
+
 /// Both flowers are one head with other petals: the heart and the petals' roots and tips must stay where the other
 /// flower has them.
 TEST(flora, the_daisy_is_the_red_flower_with_other_petals) {

@@ -73,12 +73,14 @@ edge_lines edge(const edge_look& look, int side) {
     return lines;
 }
 
-/// An arch with a top and two walls, open underneath.
+/// An arch with a top and two walls, open underneath. The top is cut the same way whether or not snow narrows it, so
+/// that the snowy tuft stays the green one corner for corner.
 mesh_data blade(const edge_lines& north, const edge_lines& south) {
     const contour south_short_of_tip(south.top.begin(), south.top.end() - 1);
+    const mesh_data top = stitched(north.top, south_short_of_tip, "^_^_^_^_^__");
     const mesh_data north_wall = stitched(north.bottom, north.top, "_^^_^_^_^_^_");
     const mesh_data south_wall = stitched(south.top, south.bottom, "^_^_^_^__^_^");
-    return joined({stitched(north.top, south_short_of_tip), south_wall, north_wall});
+    return joined({top, south_wall, north_wall});
 }
 
 mesh_data tuft(const edge_look& south, const edge_look& north) {
