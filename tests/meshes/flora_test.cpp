@@ -1,12 +1,14 @@
 #include "meshes/catalogue.h"
 #include "meshes/surface_checks.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace fobby {
 
@@ -87,6 +89,54 @@ TEST(flora, the_snowy_tuft_is_the_green_one_with_its_top_drawn_in) {
         unmoved += from == to;
     }
     EXPECT_EQ(unmoved, 240);
+}
+
+/// A run of triangles that goes once round an axis, a few at a time.
+struct round_listing {
+    mesh_id id;
+    int first_triangle;
+    int runs;
+    int triangles_a_run;
+    /// Of the ring that the runs go round.
+    int corners;
+    vec3 origin;
+    vec3 axis;
+    /// Corners this close to the axis belong to every side.
+    double hub;
+};
+
+/// The widest turn about the axis that the corners of any one run cover, in degrees.
+double widest_run(const round_listing& listing) {
+    const mesh_data mesh = build_mesh(listing.id);
+    const vec3 along = glm::normalize(listing.axis);
+    const vec3 across = glm::normalize(glm::cross(along, std::abs(along.z) < 0.9 ? vec3(0, 0, 1) : vec3(1, 0, 0)));
+    const vec3 beside = glm::cross(along, across);
+    double widest = 0;
+    for (int run = 0; run < listing.runs; ++run) {
+        const int first = 3 * (listing.first_triangle + run * listing.triangles_a_run);
+        std::vector<double> turns;
+        for (int i = first; i < first + 3 * listing.triangles_a_run; ++i) {
+            const vec3 out = mesh.vertices[i].position - listing.origin;
+            const vec3 off_axis = out - along * glm::dot(out, along);
+            if (glm::length(off_axis) > listing.hub)
+                turns.push_back(degrees(std::atan2(glm::dot(off_axis, beside), glm::dot(off_axis, across))));
+        }
+        std::ranges::sort(turns);
+        double widest_gap = turns.front() + 360 - turns.back();
+        for (std::size_t i = 1; i < turns.size(); ++i) widest_gap = std::max(widest_gap, turns[i] - turns[i - 1]);
+        widest = std::max(widest, 360 - widest_gap);
+    }
+    return widest;
+}
+
+/// Each run is one side of the plant, with whatever closes it along that side's edges.
+TEST(flora, round_plants_are_listed_one_side_at_a_time) {
+    const round_listing listings[] = {
+        {mod_mushroom, 12, 8, 3, 8, {0, 0, 0}, {0, 0, 1}, 1},
+        {mod_mushroom_snow, 12, 8, 3, 8, {0, 0, 0}, {0, 0, 1}, 1},
+    };
+    for (const round_listing& listing : listings)
+        EXPECT_LT(widest_run(listing), 1.5 * 360 / listing.corners) << mesh_name(listing.id);
 }
 
 /// Both flowers are one head with other petals: the heart and the petals' roots and tips must stay where the other

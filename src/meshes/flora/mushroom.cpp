@@ -13,11 +13,20 @@ constexpr colour top_orange = rgb(0xe33e06);
 constexpr colour snow_white = rgb(0xf0f4f4);
 constexpr colour snow_grey = rgb(0xdbe6e6);
 
+constexpr int cap_sectors = 8;
+
+/// An eighth of the cap from azimuth `from` on: a quad from the rim up to the shoulder, then the triangle to the top.
+mesh_data cap_sector(double from, double height) {
+    const auto arc = [from](double radius, double z, colour tint) {
+        return points({polar(from, radius, z), polar(from + 360.0 / cap_sectors, radius, z)}, tint);
+    };
+    return sheet({arc(3, 2, rim_red), arc(2.4, 4, cap_red), points({{0, 0, height}}, top_orange)});
+}
+
 mesh_data mushroom(double height) {
-    return joined({
-        lathe(6, {{2, 0, foot_beige}, {1.6, 2, neck_beige}}),
-        lathe(8, {{3, 2, rim_red}, {2.4, 4, cap_red}, {0, height, top_orange}}),
-    });
+    mesh_data whole = lathe(6, {{2, 0, foot_beige}, {1.6, 2, neck_beige}});
+    for (int i = 0; i < cap_sectors; ++i) append(whole, cap_sector(360.0 * i / cap_sectors, height));
+    return whole;
 }
 
 /// Its edge follows the cap's own corners, so that no ridge of the cap breaks through it.
