@@ -134,6 +134,7 @@ TEST(flora, round_plants_are_listed_one_side_at_a_time) {
     const round_listing listings[] = {
         {mod_mushroom, 12, 8, 3, 8, {0, 0, 0}, {0, 0, 1}, 1},
         {mod_mushroom_snow, 12, 8, 3, 8, {0, 0, 0}, {0, 0, 1}, 1},
+        {mod_pine_tree_snow, 5, 5 * 10, 2, 10, {0, 0, 0}, {0, 0, 1}, 1},
     };
     for (const round_listing& listing : listings)
         EXPECT_LT(widest_run(listing), 1.5 * 360 / listing.corners) << mesh_name(listing.id);

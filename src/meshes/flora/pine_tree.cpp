@@ -42,14 +42,26 @@ constexpr tier_shape tiers[] = {
     {{-0.93, 0, 21.7}, 2.3662, 4.859, 252, deep_shade, white},
 };
 
-mesh_data tier(const tier_shape& shape) {
+contour tier_rim(const tier_shape& shape) {
     contour rim;
     for (const auto& [azimuth, reach] : star)
         rim.push_back(
             {polar(azimuth + shape.turn, std::lerp(shape.gap_radius, shape.bough_radius, reach), shape.centre.z),
              snow});
-    return joined({cap(rim, {shape.centre + vec3(0, 0, tier_height), shape.peak}),
-                   cap(reversed(painted(rim, needles)), {shape.centre + shape.hollow, shape.underside})});
+    return closed(rim);
+}
+
+/// A closed shell, laid edge by edge round its rim: the snowy side above the edge, then the underside below it.
+mesh_data tier(const tier_shape& shape) {
+    const contour rim = tier_rim(shape);
+    const vertex peak{shape.centre + vec3(0, 0, tier_height), shape.peak};
+    const vertex hollow{shape.centre + shape.hollow, shape.underside};
+    mesh_data shell;
+    for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+        append(shell, face({rim[i], rim[i + 1], peak}));
+        append(shell, face({{rim[i + 1].position, needles}, {rim[i].position, needles}, hollow}));
+    }
+    return shell;
 }
 
 } // namespace
