@@ -135,6 +135,8 @@ TEST(flora, round_plants_are_listed_one_side_at_a_time) {
         {mod_mushroom, 12, 8, 3, 8, {0, 0, 0}, {0, 0, 1}, 1},
         {mod_mushroom_snow, 12, 8, 3, 8, {0, 0, 0}, {0, 0, 1}, 1},
         {mod_pine_tree_snow, 5, 5 * 10, 2, 10, {0, 0, 0}, {0, 0, 1}, 1},
+        {mod_stick, 0, 6, 4, 6, {0, 1.5, 0}, {1, 0, 0}, 1},
+        {mod_stick_stub, 0, 6, 3, 6, {0.03, -0.08, 1.13}, {0.33, 0, 1}, 0.2},
     };
     for (const round_listing& listing : listings)
         EXPECT_LT(widest_run(listing), 1.5 * 360 / listing.corners) << mesh_name(listing.id);

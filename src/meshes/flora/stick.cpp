@@ -1,6 +1,8 @@
 #include "meshes/flora/flora.h"
 #include "meshes/shapes.h"
 
+#include <optional>
+
 namespace fobby {
 
 namespace {
@@ -14,8 +16,27 @@ constexpr colour stub_top_bark = rgb(0x922f21);
 constexpr colour cut_rim = rgb(0xda9147);
 constexpr colour cut_heart = rgb(0xdf9e5e);
 
-mesh_data cut_face(const contour& rim, vec3 heart) {
-    return cap(painted(rim, cut_rim), {heart, cut_heart});
+/// The log's cut ends rise to a shallow point.
+constexpr vec3 near_heart{-0.27, 1.5, 0};
+constexpr vec3 far_heart{16.24, 1.5, 0};
+constexpr vec3 stub_heart{0.36, -0.08, 2.025};
+
+/// The part of a cut end under one edge of the bark, from `a` to `b` about its heart.
+mesh_data cut_wedge(const vertex& a, const vertex& b, vec3 heart) {
+    return face({{a.position, cut_rim}, {b.position, cut_rim}, {heart, cut_heart}});
+}
+
+/// Bark from one ring to another a side at a time, each side followed by the cut wood under its edges; the end at
+/// `from` is cut only when it has a heart.
+mesh_data sawn_bark(const contour& from, const contour& to, std::optional<vec3> from_heart, vec3 to_heart) {
+    mesh_data wood;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const std::size_t next = (i + 1) % from.size();
+        append(wood, sheet({{from[i], from[next]}, {to[i], to[next]}}));
+        if (from_heart) append(wood, cut_wedge(from[next], from[i], *from_heart));
+        append(wood, cut_wedge(to[i], to[next], to_heart));
+    }
+    return wood;
 }
 
 } // namespace
@@ -28,8 +49,7 @@ mesh_data build_mod_stick() {
     };
     contour far_end = near_end;
     for (vertex& corner : far_end) corner.position.x = 16 - corner.position.x * 0.8;
-    return joined(
-        {loft({near_end, far_end}), cut_face(reversed(near_end), {-0.27, 1.5, 0}), cut_face(far_end, {16.24, 1.5, 0})});
+    return sawn_bark(near_end, far_end, near_heart, far_heart);
 }
 
 /// Its origin belongs on the log's centre line, which buries its open foot in the bark.
@@ -48,7 +68,7 @@ mesh_data build_mod_stick_stub() {
                                 {0.14, -0.46, 2.2},
                                 {0.58, -0.44, 2.03}},
                                stub_top_bark);
-    return joined({loft({foot, top}), cut_face(top, {0.36, -0.08, 2.025})});
+    return sawn_bark(foot, top, std::nullopt, stub_heart);
 }
 
 } // namespace fobby
