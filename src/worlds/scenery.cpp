@@ -48,7 +48,10 @@ public:
     void draw(const viewport& view) const override {
         const auto night_fog = game.render_state.with_night_fog();
         const auto blended = game.render_state.with_alpha();
-        for (const crystal* each : back_to_front<crystal>(game, view, sorting_step, sorting_steps)) each->draw_glass();
+        for (const crystal* each : back_to_front<crystal>(game, view, sorting_step, sorting_steps)) {
+            // With one camera the sweep hides a crystal by this flag alone, and the batch draws in its place.
+            if (each->visible) each->draw_glass();
+        }
     }
 };
 

@@ -61,5 +61,24 @@ TEST(drawing, draws_crystals_farthest_first_whatever_order_they_were_made_in) {
     }
 }
 
+TEST(drawing, leaves_out_the_crystals_that_the_camera_cannot_see) {
+    // The chase camera is at (256, 400, 74) and faces east.
+    const std::pair<std::string, int> cases[] = {
+        {"crystal = [{ x = 800, y = 400 }]", 1},
+        {"crystal = [{ x = 20, y = 400 }]", 0},
+        {"crystal = [{ x = 700, y = 400, z = 300 }]", 0},
+        {"crystal = [{ x = 800, y = 400 }, { x = 20, y = 400 }]", 1},
+    };
+    for (const auto& [crystals, shown] : cases) {
+        playground winter({.things = crystals, .level = 9});
+        winter.run(60);
+        winter.draw();
+        EXPECT_EQ(
+            std::ranges::count(winter.host.blind.shapes_drawn, winter.game.mesh_handles[mesh_id::mod_crystal].get()),
+            shown)
+            << crystals;
+    }
+}
+
 } // namespace
 } // namespace fobby
