@@ -91,6 +91,8 @@ TEST(flora, the_snowy_tuft_is_the_green_one_with_its_top_drawn_in) {
     EXPECT_EQ(unmoved, 240);
 }
 
+namespace {
+
 /// A run of triangles that goes once round an axis, a few at a time.
 struct round_listing {
     mesh_id id;
@@ -129,6 +131,8 @@ double widest_run(const round_listing& listing) {
     return widest;
 }
 
+} // namespace
+
 /// Each run is one side of the plant, with whatever closes it along that side's edges.
 TEST(flora, round_plants_are_listed_one_side_at_a_time) {
     const round_listing listings[] = {
@@ -163,6 +167,8 @@ TEST(flora, the_daisy_is_the_red_flower_with_other_petals) {
     EXPECT_EQ(petal_points_kept, 8 * 8);
 }
 
+namespace {
+
 /// Whether a ray from `point` crosses the surface an odd number of times, as it does from inside a closed one.
 bool encloses(const mesh_data& surface, vec3 point) {
     constexpr vec3 ray{0.001, 0.002, 1}; // up, past the open foot, and off every edge
@@ -182,6 +188,8 @@ bool encloses(const mesh_data& surface, vec3 point) {
     }
     return crossings % 2 == 1;
 }
+
+} // namespace
 
 /// A twig's open root must lie wholly inside what bears it, and the rest of the twig outside, or the branch shows a
 /// hole or a stump where the two meet.
