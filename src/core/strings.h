@@ -360,6 +360,7 @@ inline constexpr phrase str_title_my_credit{
     "Programación, arte 2D, modelado 3D, diseño de menús, diseño de niveles, diseño de juego, diseño de sonido, "
     "concepto, pruebas, relaciones públicas, mercadotecnia y gestión empresarial"};
 inline constexpr phrase str_version{"Version: %%", "Versión: %%"};
+inline constexpr phrase str_copyright{"© 2026 The Fobby Glade developers", "© 2026 Los desarrolladores de Fobby Glade"};
 
 // Shared buttons.
 inline constexpr phrase str_back{"Back", "Atrás"};

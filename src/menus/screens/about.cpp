@@ -30,7 +30,7 @@ std::string version(const host& machine) {
 /// the music.
 std::array<section, 4> credits(const game& game) {
     return {{
-        {std::string(str_title), game.texts(str_version, version(game.host))},
+        {std::string(str_title), game.texts(str_version, version(game.host)) + "#" + game.texts(str_copyright)},
         {game.texts(str_title_my_credit), game.texts(str_my_credit)},
         {game.texts(str_title_music), game.texts(str_sound_credits)},
         {game.texts(str_title_font), game.texts(str_font_credit)},
