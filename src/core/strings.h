@@ -346,9 +346,10 @@ inline constexpr phrase str_models_collected{"Models Collected:              %%/
 
 // Credits (about screen).
 inline constexpr phrase str_title_music{"Audio", "Audio"};
-inline constexpr phrase str_sound_credits{
-    "Music and sound effects by the Fobby Glade developers.#Instruments: FluidR3_GM by Frank Wen (MIT License).",
-    "Música y efectos: los desarrolladores de Fobby Glade.#Instrumentos: FluidR3_GM, de Frank Wen (licencia MIT)."};
+inline constexpr phrase str_sound_credits{"Music and sound effects by the Fobby Glade developers.#Instruments: "
+                                          "FluidR3_GM by Frank Wen and Toby Smithe (MIT License).",
+                                          "Música y efectos: los desarrolladores de Fobby Glade.#Instrumentos: "
+                                          "FluidR3_GM, de Frank Wen y Toby Smithe (licencia MIT)."};
 inline constexpr phrase str_title_font{"Font", "Tipografía"};
 inline constexpr phrase str_font_credit{
     "Quicksand, by the Quicksand Project Authors#(SIL Open Font License 1.1).",
