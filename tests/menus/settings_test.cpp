@@ -124,6 +124,10 @@ TEST(settings, captions_follow_the_window) {
     play.host.screen.pixels = {1024, 768};
     play.run(2);
     EXPECT_THAT(play.lines(), testing::IsSupersetOf({"Fullscreen: Disabled", "H: 54 V: 41.5"}));
+
+    play.game.texts.is_spanish = 1;
+    play.enter(room_id::settings_display);
+    EXPECT_THAT(play.lines(), Contains("H: 54 V: 41,5"));
 }
 
 TEST(settings, offer_only_what_the_machine_can_do) {

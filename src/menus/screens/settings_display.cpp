@@ -107,7 +107,7 @@ std::string view_angles(const game& game) {
     const double horizontal = 2 * degrees(std::atan(std::tan(radians(vertical / 2)) * game.display_metrics.ratio));
     std::string vertical_text = number_text(vertical);
     if (vertical_text.ends_with(".50")) vertical_text.pop_back();
-    return game.texts(str_fov_calculated, std::round(horizontal), vertical_text);
+    return game.texts(str_fov_calculated, std::round(horizontal), game.texts.spanish_decimals(vertical_text));
 }
 
 void set_fov_text(const game& game, button& row, menu_image& preview) {
