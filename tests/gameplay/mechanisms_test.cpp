@@ -68,6 +68,20 @@ TEST(pushable_block, slides_along_a_platform_that_stops_it_and_keeps_its_rider) 
     EXPECT_NEAR(point_distance(play.hero().position(), block.position()), 0, 1e-9);
 }
 
+TEST(pushable_block, stops_at_a_player_in_its_way_while_its_rider_slides_on) {
+    playground play({.things = "pushable_block = [{ x = 400, y = 400 }]", .z = 16, .players = 2});
+    play.hero(2).x = 415;
+    play.hero(2).y = 400;
+    play.run(2);
+    pushable_block& block = play.the<pushable_block>();
+    block.slide = {3, 0};
+    play.run();
+
+    EXPECT_EQ(block.x, 400);
+    EXPECT_FALSE(block.is_moving());
+    EXPECT_NEAR(play.hero().x, 402.7, 1e-9);
+}
+
 TEST(pushable_block, leaves_behind_a_rider_whom_it_would_carry_into_a_platform_beside_its_way) {
     // The block passes the platform's corner, but the rider hangs over its east side and would not.
     playground play({.things = R"(

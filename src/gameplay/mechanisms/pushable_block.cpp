@@ -58,8 +58,11 @@ void pushable_block::after_step() {
     slide = {slowed(slide.x), slowed(slide.y)};
     move_by(slide * game.frame_state.lag);
     for (const player& someone : game.room.all<player>()) be_pushed_by(someone);
-    if (position() != previous) stop_at_obstacles();
-    carry_riders(position() - start);
+    if (position() != previous) stop_at_platforms();
+    // A player in the way holds the block back, but not whoever rides on it.
+    const vec2 carried = position() - start;
+    if (position() != previous) stop_at_players();
+    carry_riders(carried);
     if (is_moving()) hint_followed(game, hint::push_block);
 }
 
@@ -75,10 +78,13 @@ void pushable_block::be_pushed_by(const player& pusher) {
     }
 }
 
-void pushable_block::stop_at_obstacles() {
+void pushable_block::stop_at_platforms() {
     for (const platform& solid : game.room.all<platform>()) {
         if (is_level_with(solid.z, solid.z2)) back_out_of(solid);
     }
+}
+
+void pushable_block::stop_at_players() {
     for (const player& someone : game.room.all<player>()) {
         if (is_level_with(someone.z, someone.z2)) back_out_of(someone);
     }

@@ -29,7 +29,8 @@ public:
 
 private:
     void be_pushed_by(const player& pusher);
-    void stop_at_obstacles();
+    void stop_at_platforms();
+    void stop_at_players();
     void back_out_of(const body& obstacle);
     void carry_riders(vec2 offset);
 
