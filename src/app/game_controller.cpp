@@ -55,7 +55,8 @@ void game_controller::start_settings() {
 
     const savefile temp = game.save_io.open_savefile(temp_slot);
     const auto last_used = static_cast<int>(temp.clamped("Main", "Last_Used_Save", 0, 0, save_slot_count));
-    if (last_used != 0) load_settings(game, last_used);
+    // A save that has gone from the folder has no settings to give, and opening it would leave an empty one there.
+    if (last_used != 0 && game.save_io.exists(last_used)) load_settings(game, last_used);
     settings.touch_layout = {}; // comes with choosing a save
 }
 

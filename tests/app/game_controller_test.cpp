@@ -42,6 +42,15 @@ TEST(game_controller, starts_with_the_last_used_settings_clamped_but_selects_no_
     EXPECT_TRUE(play.game.save_io.open_savefile(4).flag("Main", marker_key));
 }
 
+TEST(game_controller, a_last_used_save_that_has_gone_is_not_made_again) {
+    scripted_game play({}, [](scripted_host& host) {
+        host.memory.files["Fobby_Glade_Temp"] = base64_encode("[Main]\nLang=0\nLast_Used_Save=3\n");
+    });
+    play.run();
+    EXPECT_FALSE(play.game.save_io.exists(3));
+    EXPECT_EQ(play.game.preferences.cam_auto_speed[0], 1) << "the defaults of a first start";
+}
+
 TEST(game_controller, the_picture_settings_reach_the_frame_only_where_there_are_shaders) {
     for (const auto& [shaders, code] : {std::pair(true, 903), {false, neutral_picture_code}}) {
         scripted_game play({.platform = {.supports_shaders = shaders}},
