@@ -17,10 +17,9 @@ void button::before_step() {
         const part under = part_under_pointer();
         if (under != part::left) left_arrow = arrow_state::normal;
         if (under != part::right) right_arrow = arrow_state::normal;
-    } else if (highlighted) {
-        for (button& other : game.room.all<button>()) {
-            if (&other != this) other.left_arrow = other.right_arrow = arrow_state::normal;
-        }
+    } else if (!highlighted) {
+        // Keys hold the arrows of the focus alone, so one held as the focus moved on lets go.
+        left_arrow = right_arrow = arrow_state::normal;
     }
 }
 

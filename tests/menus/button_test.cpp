@@ -50,6 +50,22 @@ TEST_F(value_button, side_keys_and_a_firm_push_of_a_stick_change_it_on_release) 
     EXPECT_TRUE(made->highlighted);
 }
 
+TEST_F(value_button, lets_go_of_an_arrow_held_by_a_key_when_the_focus_moves_on) {
+    play.press(key::right);
+    play.run(3);
+    EXPECT_EQ(made->right_arrow, arrow_state::held);
+    play.tap(key::up);
+    play.release(key::right);
+    play.run(3);
+    EXPECT_EQ(made->right_arrow, arrow_state::normal);
+    // Back on it, a right key let go before it was ever held changes nothing.
+    play.keys({key::down});
+    play.press(key::right);
+    play.release(key::right);
+    play.run(3);
+    EXPECT_EQ(value, 0);
+}
+
 TEST_F(value_button, the_part_under_the_release_acts_if_the_press_began_on_the_button) {
     const rectangle box = made->on_screen();
     const vec2 left{box.x1 - 20, box.centre().y};
