@@ -110,7 +110,8 @@ button* focused_button(const game& game) {
 }
 
 void clear_focus(game& game) {
-    for (button& each : game.room.all<button>()) each.highlighted = false;
+    // A key's press goes with the focus; kept, it would let the key that only brings the focus back act as well.
+    for (button& each : game.room.all<button>()) each.highlighted = each.pressed = false;
 }
 
 void select_first_ui_item(game& game, int index) {

@@ -7,6 +7,7 @@ class game;
 
 /// The highlighted button, if any.
 button* focused_button(const game& game);
+/// Takes the focus, and any press that a key began, from every button.
 void clear_focus(game& game);
 
 /// In key navigation, focuses the button with this index or the first enabled one after it.

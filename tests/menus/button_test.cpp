@@ -132,6 +132,23 @@ TEST(focus, a_move_between_press_and_release_cancels_the_press) {
     EXPECT_EQ(play.game.current_room, room_id::title_screen);
 }
 
+TEST(focus, the_pointer_takes_a_keys_press_away_with_the_focus) {
+    menu_player play;
+    play.enter(room_id::title_screen);
+    play.press(key::enter);
+    play.run();
+    for (const double x : {100, 110, 120}) {
+        play.point({x, 100}, false);
+        play.run();
+    }
+    play.release(key::enter);
+    play.run(3);
+    EXPECT_FALSE(play.find("Start")->pressed);
+    play.keys({key::enter});
+    EXPECT_EQ(play.game.current_room, room_id::title_screen);
+    EXPECT_EQ(play.focus(), "Start");
+}
+
 TEST(focus, a_finger_leaves_none_and_the_first_key_only_shows_it) {
     menu_player play({.platform = {.code = platform_code::android}});
     play.enter(room_id::title_screen);
