@@ -96,7 +96,11 @@ void work_focused_button(game& game) {
 
 void press_shortcut(game& game, shortcut which) {
     for (button& each : game.room.all<button>()) {
-        if (each.pressed_by == which && !each.disabled) return each.press_and_activate();
+        if (each.pressed_by != which || each.disabled) continue;
+        each.press_and_activate();
+        // Nothing holds the button down afterwards, and a press refused during a fade would otherwise stay on show.
+        each.pressed = false;
+        return;
     }
 }
 

@@ -149,6 +149,18 @@ TEST(focus, the_pointer_takes_a_keys_press_away_with_the_focus) {
     EXPECT_EQ(play.focus(), "Start");
 }
 
+TEST(focus, a_back_key_that_comes_while_the_screen_fades_in_leaves_no_press_on_show) {
+    menu_player play;
+    play.enter(room_id::title_screen);
+    play.keys({key::down});
+    play.tap(key::enter);
+    play.run_until([&] { return play.game.current_room == room_id::about; });
+    play.tap(key::escape);
+    play.settle();
+    EXPECT_EQ(play.game.current_room, room_id::about);
+    EXPECT_FALSE(play.find("Back")->pressed);
+}
+
 TEST(focus, a_finger_leaves_none_and_the_first_key_only_shows_it) {
     menu_player play({.platform = {.code = platform_code::android}});
     play.enter(room_id::title_screen);
