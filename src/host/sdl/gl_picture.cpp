@@ -118,6 +118,23 @@ void make_room_for_levels(bool as_blocks, glm::ivec2 size) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
+/// Every level of the bound texture from the file, read a band at a time; false where the file turns out damaged.
+bool send_file(png_rows& file, gl_picture& picture, kept_blocks* kept) {
+    const glm::ivec2 size = file.size();
+    texel_rows band(static_cast<std::size_t>(size.x) * band_rows);
+    level_chain levels(size, kept);
+    for (int top = 0; top < size.y; top += band_rows) {
+        const std::span rows(band.data(), static_cast<std::size_t>(size.x) * std::min(band_rows, size.y - top));
+        if (!file.read(rows)) return false;
+        if (!std::ranges::all_of(rows, [](rgba texel) { return texel.a == full_level; })) {
+            picture.is_opaque = false;
+            premultiply(rows);
+        }
+        levels.add(rows);
+    }
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<gl_picture> gl_picture::load(const std::string& path, picture_use use,
@@ -135,17 +152,7 @@ std::unique_ptr<gl_picture> gl_picture::load(const std::string& path, picture_us
     std::optional<kept_blocks> blocks;
     if (as_blocks) blocks.emplace(kept, path, size);
     if (blocks && blocks->send()) return picture;
-    texel_rows band(static_cast<std::size_t>(size.x) * band_rows);
-    level_chain levels(size, blocks ? &*blocks : nullptr);
-    for (int top = 0; top < size.y; top += band_rows) {
-        const std::span rows(band.data(), static_cast<std::size_t>(size.x) * std::min(band_rows, size.y - top));
-        if (!file.read(rows)) return nullptr;
-        if (!std::ranges::all_of(rows, [](rgba texel) { return texel.a == full_level; })) {
-            picture->is_opaque = false;
-            premultiply(rows);
-        }
-        levels.add(rows);
-    }
+    if (!send_file(file, *picture, blocks ? &*blocks : nullptr)) return nullptr;
     if (blocks) blocks->finish();
     return picture;
 }
