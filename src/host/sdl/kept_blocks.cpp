@@ -60,6 +60,27 @@ std::uint64_t checksum_of_picture(const std::string& path) {
     return checksum_of({reinterpret_cast<const char*>(&size), sizeof size}, sum);
 }
 
+/// Whether a copy was kept for this picture, as it is now, by this build.
+bool is_copy_of(const file_header& header, std::uint64_t picture, std::uint64_t length) {
+    return header.mark == file_mark && header.format == blocks_format && header.picture == picture &&
+           header.length == length;
+}
+
+/// Fills `level` of the bound texture from the copy, a band at a time, and adds its blocks to `sum`.
+bool send_level(std::FILE* copy, int level, glm::ivec2 size, std::vector<colour_block>& band, std::uint64_t& sum) {
+    const glm::ivec2 blocks = blocks_of(size);
+    for (int row = 0; row < blocks.y; row += band_blocks) {
+        band.resize(static_cast<std::size_t>(blocks.x) * std::min(band_blocks, blocks.y - row));
+        if (std::fread(band.data(), sizeof(colour_block), band.size(), copy) != band.size()) return false;
+        sum = checksum_of(bytes_of(band), sum);
+        const int top = row * block_side;
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top, size.x,
+                                  std::min(band_blocks * block_side, size.y - top), GL_COMPRESSED_RGB_S3TC_DXT1_EXT,
+                                  static_cast<GLsizei>(bytes_of(band).size()), band.data());
+    }
+    return true;
+}
+
 } // namespace
 
 kept_blocks::kept_blocks(const std::filesystem::path& folder, const std::string& picture_file, glm::ivec2 size) {
@@ -79,24 +100,12 @@ bool kept_blocks::send() const {
     const file_handle copy(std::fopen(file.c_str(), "rb"));
     file_header header;
     if (!copy || std::fread(&header, sizeof header, 1, copy.get()) != 1) return false;
-    if (header.mark != file_mark || header.format != blocks_format || header.picture != picture ||
-        header.length != length)
-        return false;
+    if (!is_copy_of(header, picture, length)) return false;
 
     std::vector<std::uint64_t> sums(levels.size(), checksum_start);
     std::vector<colour_block> band;
     for (std::size_t at = 0; at < levels.size(); ++at) {
-        const glm::ivec2 size = levels[at].size;
-        const glm::ivec2 blocks = blocks_of(size);
-        for (int row = 0; row < blocks.y; row += band_blocks) {
-            band.resize(static_cast<std::size_t>(blocks.x) * std::min(band_blocks, blocks.y - row));
-            if (std::fread(band.data(), sizeof(colour_block), band.size(), copy.get()) != band.size()) return false;
-            sums[at] = checksum_of(bytes_of(band), sums[at]);
-            const int top = row * block_side;
-            glCompressedTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(at), 0, top, size.x,
-                                      std::min(band_blocks * block_side, size.y - top), GL_COMPRESSED_RGB_S3TC_DXT1_EXT,
-                                      static_cast<GLsizei>(bytes_of(band).size()), band.data());
-        }
+        if (!send_level(copy.get(), static_cast<int>(at), levels[at].size, band, sums[at])) return false;
     }
     return std::fgetc(copy.get()) == EOF && header.checksum == checksum_of_levels(sums);
 }
