@@ -106,26 +106,35 @@ mesh_data dampened(mesh_data rock) {
     return rock;
 }
 
+/// A corner of a face's frame as its mark in `looks` wears it; see `worn`.
+vertex worn_corner(vertex corner, char mark) {
+    if (mark == '^') corner.position.z = plate_height;
+    if (mark == 'n') corner.position.z = half_side;
+    if (mark == 'd') corner.tint = dark_slate;
+    return corner;
+}
+
+/// Moves every copy of the corner at `from`, so that each triangle round it takes its new place and stone.
+void recast(mesh_data& rock, vec3 from, const vertex& to) {
+    for (vertex& corner : rock.vertices) {
+        if (corner.position != from) continue;
+        corner.position = to.position;
+        corner.tint = to.tint;
+    }
+}
+
 /// Where a face wears its frame otherwise than its neighbours: a corner marked `^` juts out to the face's plate and
 /// one marked `n` is a notch cut into this face alone. These and `s` give the corner the face's stone, and `d` the
 /// sides' stone, in every triangle round it.
 mesh_data worn(mesh_data rock) {
     for (int face = 0; face < std::ssize(looks); ++face) {
-        const face_look& look = looks[face];
-        const contour edges = frame(look.stone);
+        const contour edges = frame(looks[face].stone);
+        const transform placed = placement(face);
         for (int place = 0; place < std::ssize(edges); ++place) {
-            const char mark = look.edges[place];
+            const char mark = looks[face].edges[place];
             if (mark == '.') continue;
-            vertex to = edges[place];
-            if (mark == '^') to.position.z = plate_height;
-            if (mark == 'n') to.position.z = half_side;
-            if (mark == 'd') to.tint = dark_slate;
-            const vec3 from = placement(face).apply(edges[place].position);
-            for (vertex& corner : rock.vertices) {
-                if (corner.position != from) continue;
-                corner.position = placement(face).apply(to.position);
-                corner.tint = to.tint;
-            }
+            const vertex to = worn_corner(edges[place], mark);
+            recast(rock, placed.apply(edges[place].position), {placed.apply(to.position), to.tint});
         }
     }
     return rock;
