@@ -56,6 +56,16 @@ shared_texture image_of(const uploaded_texture* picture) {
     return picture ? static_cast<const gl_picture*>(picture)->image : nullptr;
 }
 
+/// Dropping pixels defeats the early depth test, so it is left out wherever it would change nothing: where all is
+/// opaque, or where a blended shape writes no depth or has no pixel faint enough to be dropped.
+bool drops_faint_pixels(const mesh_style& style, const gl_mesh& shape) {
+    const auto* const surface = static_cast<const gl_picture*>(style.surface);
+    const bool has_clear_texels = surface && !surface->is_opaque;
+    const double faintest = double(to_rgba(style.tint, style.alpha).a) * shape.faintest / (full_level * full_level);
+    if (style.blend == blending::cut_out) return faintest < 1 || has_clear_texels;
+    return style.depth_write && (faintest < 2 * faintest_kept_alpha || has_clear_texels);
+}
+
 } // namespace
 
 void gl_renderer::return_freed_memory() {
@@ -161,13 +171,6 @@ bool gl_renderer::lies_past_fog(const bounding_box& box) const {
 
 draw_state gl_renderer::state_for(const mesh_style& style, const gl_mesh& shape, const glm::mat4& model) const {
     const auto* const surface = static_cast<const gl_picture*>(style.surface);
-    // Dropping pixels defeats the early depth test, so it is left out wherever it would change nothing: where all is
-    // opaque, or where a blended shape writes no depth or has no pixel faint enough to be dropped.
-    const bool has_clear_texels = surface && !surface->is_opaque;
-    const double faintest = double(to_rgba(style.tint, style.alpha).a) * shape.faintest / (full_level * full_level);
-    const bool alpha_test = style.blend == blending::cut_out
-                                ? faintest < 1 || has_clear_texels
-                                : style.depth_write && (faintest < 2 * faintest_kept_alpha || has_clear_texels);
     // What lies wholly past the fog shows nothing but its colour. Elsewhere the player's shadow is left out where it
     // cannot fall, and small facets out of its reach are lit at their corners.
     const bounding_box placed = placed_box(shape.bounds, model);
@@ -176,6 +179,7 @@ draw_state gl_renderer::state_for(const mesh_style& style, const gl_mesh& shape,
     const bool shadow = lit && may_lie_in_shadow(placed);
     const bool lit_by_corner =
         lit && !shadow && shape.longest_edge * greatest_stretch(model) <= longest_edge_lit_by_corner;
+    const bool alpha_test = drops_faint_pixels(style, shape);
     return {.variant = {fog_shader, surface != nullptr, alpha_test, shadow, lit_by_corner, past_fog},
             .blend = style.blend,
             .culled = !style.two_sided,
