@@ -26,6 +26,8 @@ void application::step() {
 }
 
 void application::draw() {
+    // Drawing is most of a frame's work, and would keep the processor busy for a player who is away.
+    if (game.host.window().is_minimised()) return;
     const display_metrics& display = game.display_metrics;
     game.host.renderer().begin_frame({
         .screen = display.size(),

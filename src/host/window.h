@@ -19,6 +19,8 @@ public:
 
     /// Minimised, or the keyboard focus lost after having had it.
     virtual bool is_suspended() const = 0;
+    /// Nothing of the window is on the screen, so a frame drawn for it would be thrown away.
+    virtual bool is_minimised() const = 0;
 
     virtual void show_system_cursor(bool shown) = 0;
     /// While on, the mouse is captured: it moves `input_devices::mouse_look` and leaves the pointer where it is.

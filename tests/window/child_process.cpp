@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 namespace fobby {
@@ -58,6 +61,18 @@ std::optional<int> child_process::exit_status() {
 
 std::string child_process::output() const {
     return folder_store(folder.path).read("output", SIZE_MAX).bytes;
+}
+
+/// The name in the middle of the line may hold spaces, so the fields are counted from its end.
+double child_process::processor_time() const {
+    std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
+    const std::string line(std::istreambuf_iterator<char>(stat), {});
+    std::istringstream after_name(line.substr(line.rfind(')') + 1));
+    const std::vector<std::string> fields{std::istream_iterator<std::string>(after_name), {}};
+    constexpr std::size_t user_time = 11;
+    constexpr std::size_t system_time = 12;
+    if (fields.size() <= system_time) return 0;
+    return (std::stod(fields[user_time]) + std::stod(fields[system_time])) / double(sysconf(_SC_CLK_TCK));
 }
 
 } // namespace fobby

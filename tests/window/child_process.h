@@ -25,6 +25,8 @@ public:
     std::optional<int> exit_status();
     /// Standard output and standard error so far.
     std::string output() const;
+    /// Seconds of processor time that the program has used so far, on all its threads.
+    double processor_time() const;
 
 private:
     scratch_folder folder;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <thread>
 
 namespace fobby {
 namespace {
@@ -189,6 +190,24 @@ TEST_F(real_game_in_a_window, takes_a_new_player_into_level_one_and_out_again) {
     EXPECT_EQ(save.text("Settings", "Name"), "AL");
     EXPECT_EQ(save.number("Main", "RecentLevel", 0), static_cast<int>(room_id::level_1_1));
     EXPECT_GT(complation(save, 1).play_time, 0);
+}
+
+TEST_F(real_game_in_a_window, draws_nothing_while_minimised_and_again_once_restored) {
+    child_process game(desktop.here(command()));
+    ASSERT_TRUE(comes_to_show(sight::language_question)) << game.output();
+    ASSERT_TRUE(desktop.xdotool({"search", "--name", "Fobby Glade", "windowminimize", "sleep", "1"}));
+    ASSERT_FALSE(shows(sight::language_question));
+
+    const double before = game.processor_time();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(game.processor_time() - before, waited.count() / 10);
+
+    ASSERT_TRUE(desktop.xdotool({"search", "--name", "Fobby Glade", "windowactivate"}));
+    EXPECT_TRUE(comes_to_show(sight::language_question));
+    ASSERT_TRUE(tap_until("Escape", [&] { return game.has_ended(); }));
+    EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();
 }
 
 TEST_F(real_game, says_when_there_is_no_display_or_no_opengl) {

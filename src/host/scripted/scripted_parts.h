@@ -21,6 +21,7 @@ public:
     bool is_fullscreen() const override { return fullscreen; }
     void set_fullscreen(bool on) override { fullscreen = on; }
     bool is_suspended() const override { return suspended; }
+    bool is_minimised() const override { return minimised; }
     void show_system_cursor(bool shown) override { system_cursor = shown; }
     void set_mouse_look(bool on) override { mouse_look = on; }
 
@@ -29,6 +30,7 @@ public:
     double dpi = 96;
     bool fullscreen = true;
     bool suspended = false;
+    bool minimised = false;
     bool system_cursor = true;
     bool mouse_look = false;
 };

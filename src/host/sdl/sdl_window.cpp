@@ -51,7 +51,7 @@ void sdl_window::set_fullscreen(bool on) {
 }
 
 bool sdl_window::is_suspended() const {
-    return focus_lost || has_flag(SDL_WINDOW_MINIMIZED);
+    return focus_lost || is_minimised();
 }
 
 void sdl_window::set_mouse_look(bool on) {

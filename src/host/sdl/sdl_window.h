@@ -19,6 +19,7 @@ public:
     bool is_fullscreen() const override;
     void set_fullscreen(bool on) override;
     bool is_suspended() const override;
+    bool is_minimised() const override { return has_flag(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
     void show_system_cursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
     void set_mouse_look(bool on) override;
 
