@@ -210,6 +210,23 @@ TEST_F(real_game_in_a_window, draws_nothing_while_minimised_and_again_once_resto
     EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();
 }
 
+TEST_F(real_game_in_a_window, keeps_the_window_mode_that_the_window_manager_sets) {
+    child_process game(desktop.here(command()));
+    ASSERT_TRUE(comes_to_show(sight::language_question)) << game.output();
+    ASSERT_TRUE(tap_until("Return", [&] { return !shows(sight::language_question); }));
+    ASSERT_TRUE(comes_to_show(sight::title));
+    const auto stored_mode = [&] {
+        folder_store folder(home.path + "/fobby-glade");
+        return save_io(folder).open_savefile(temp_slot).number("Settings", "Fullscreen", -1);
+    };
+    for (const int fullscreen : {0, 1}) {
+        ASSERT_TRUE(desktop.xdotool({"key", "F11"}));
+        EXPECT_TRUE(eventually([&] { return stored_mode() == fullscreen; })) << fullscreen;
+    }
+    ASSERT_TRUE(tap_until("Escape", [&] { return game.has_ended(); }));
+    EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();
+}
+
 TEST_F(real_game, says_when_there_is_no_display_or_no_opengl) {
     expect_failure(with_driver("x11", command()), "no display");
     expect_failure(with_driver("dummy", command()), "OpenGL 3.3");

@@ -2,9 +2,23 @@
 
 #include "host/sdl/folder_store.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace fobby {
+namespace {
+
+/// Keys that a desktop of its own would have, to close a window and to switch it in and out of fullscreen.
+constexpr std::string_view window_manager_settings = R"(<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+    <keybind key="F11"><action name="ToggleFullscreen"/></keybind>
+  </keyboard>
+</openbox_config>
+)";
+
+} // namespace
 
 bool virtual_desktop::start() {
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
@@ -20,7 +34,10 @@ bool virtual_desktop::start() {
     if (!eventually(has_told_its_number) || display.empty()) return false;
 
     const std::string ready = folder.path + "/ready";
-    window_manager.emplace(here({"HOME=" + folder.path, "openbox", "--sm-disable", "--startup", "touch " + ready}));
+    const std::string settings = folder.path + "/openbox.xml";
+    std::ofstream(settings) << window_manager_settings;
+    window_manager.emplace(here(
+        {"HOME=" + folder.path, "openbox", "--sm-disable", "--config-file", settings, "--startup", "touch " + ready}));
     return eventually([&] { return std::filesystem::exists(ready); });
 }
 

@@ -5,7 +5,7 @@
 
 namespace fobby {
 
-/// A screen that nobody sees, with a window manager and a keyboard.
+/// A screen that nobody sees, with a window manager and a keyboard. F11 is the window manager's key for fullscreen.
 class virtual_desktop {
 public:
     static constexpr int width = 800;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 
 namespace fobby {
 namespace {
@@ -23,6 +24,10 @@ opened<gl_window> sdl_window::open_first_window() {
     return first;
 }
 
+// The first window is fullscreen from the start, as far as SDL knows, but the window manager has yet to answer.
+sdl_window::sdl_window(std::unique_ptr<gl_window> opened_window)
+    : own(std::move(opened_window)), answer_due(SDL_GetTicks64() + window_manager_patience) {}
+
 vec2 sdl_window::size() const {
     glm::ivec2 pixels{};
     SDL_GL_GetDrawableSize(own->handle(), &pixels.x, &pixels.y);
@@ -40,11 +45,16 @@ double sdl_window::display_dpi() const {
 }
 
 bool sdl_window::is_fullscreen() const {
-    return SDL_GetTicks64() < answer_due ? fullscreen_asked : has_flag(SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_GetTicks64() < answer_due) return fullscreen_asked;
+    return fills_display_unframed().value_or(has_flag(SDL_WINDOW_FULLSCREEN_DESKTOP));
 }
 
 void sdl_window::set_fullscreen(bool on) {
     if (on == is_fullscreen()) return;
+    // SDL ignores a request for the mode that it takes the window to be in, and the window manager may have changed
+    // the mode without its knowing.
+    if (has_flag(SDL_WINDOW_FULLSCREEN_DESKTOP) == on)
+        SDL_SetWindowFullscreen(own->handle(), on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_SetWindowFullscreen(own->handle(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     fullscreen_asked = on;
     answer_due = SDL_GetTicks64() + window_manager_patience;
@@ -86,6 +96,19 @@ double sdl_window::pixels_per_point() const {
     int points = 0;
     SDL_GetWindowSize(own->handle(), &points, nullptr);
     return size().x / std::max(points, 1);
+}
+
+/// A window manager may switch the window in and out of fullscreen on its own, which SDL does not take note of. A
+/// fullscreen window covers its display, without a frame. None where the frame cannot be known.
+std::optional<bool> sdl_window::fills_display_unframed() const {
+    std::array<int, 4> frame{};
+    if (SDL_GetWindowBordersSize(own->handle(), &frame[0], &frame[1], &frame[2], &frame[3]) != 0) return std::nullopt;
+    SDL_Rect display{};
+    SDL_Rect placed{};
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(own->handle()), 0), &display);
+    SDL_GetWindowPosition(own->handle(), &placed.x, &placed.y);
+    SDL_GetWindowSize(own->handle(), &placed.w, &placed.h);
+    return frame == std::array<int, 4>{} && SDL_RectEquals(&display, &placed) == SDL_TRUE;
 }
 
 SDL_DisplayMode sdl_window::read_desktop() const {

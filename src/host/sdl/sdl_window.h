@@ -11,7 +11,7 @@ namespace fobby {
 class sdl_window final : public window {
 public:
     static opened<gl_window> open_first_window();
-    explicit sdl_window(std::unique_ptr<gl_window> opened_window) : own(std::move(opened_window)) {}
+    explicit sdl_window(std::unique_ptr<gl_window> opened_window);
 
     vec2 size() const override;
     double display_width() const override;
@@ -35,6 +35,7 @@ public:
 
 private:
     bool has_flag(Uint32 flag) const { return (SDL_GetWindowFlags(own->handle()) & flag) != 0; }
+    std::optional<bool> fills_display_unframed() const;
     SDL_DisplayMode read_desktop() const;
 
     std::unique_ptr<gl_window> own;
