@@ -44,9 +44,14 @@ double sdl_window::display_dpi() const {
     return dpi > 0 ? dpi : ordinary_dpi;
 }
 
+/// The window manager may switch the window in and out of fullscreen on its own, which SDL does not take note of. A
+/// fullscreen window covers its display, and has no frame unless SDL asked for the mode.
 bool sdl_window::is_fullscreen() const {
     if (SDL_GetTicks64() < answer_due) return fullscreen_asked;
-    return fills_display_unframed().value_or(has_flag(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    const bool asked = has_flag(SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const std::optional<bool> framed = has_frame();
+    if (!framed) return asked;
+    return covers_display() && (asked || !*framed);
 }
 
 void sdl_window::set_fullscreen(bool on) {
@@ -98,17 +103,20 @@ double sdl_window::pixels_per_point() const {
     return size().x / std::max(points, 1);
 }
 
-/// A window manager may switch the window in and out of fullscreen on its own, which SDL does not take note of. A
-/// fullscreen window covers its display, without a frame. None where the frame cannot be known.
-std::optional<bool> sdl_window::fills_display_unframed() const {
+/// None where the frame cannot be known.
+std::optional<bool> sdl_window::has_frame() const {
     std::array<int, 4> frame{};
     if (SDL_GetWindowBordersSize(own->handle(), &frame[0], &frame[1], &frame[2], &frame[3]) != 0) return std::nullopt;
+    return frame != std::array<int, 4>{};
+}
+
+bool sdl_window::covers_display() const {
     SDL_Rect display{};
     SDL_Rect placed{};
     SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(own->handle()), 0), &display);
     SDL_GetWindowPosition(own->handle(), &placed.x, &placed.y);
     SDL_GetWindowSize(own->handle(), &placed.w, &placed.h);
-    return frame == std::array<int, 4>{} && SDL_RectEquals(&display, &placed) == SDL_TRUE;
+    return SDL_RectEquals(&display, &placed) == SDL_TRUE;
 }
 
 SDL_DisplayMode sdl_window::read_desktop() const {

@@ -35,7 +35,8 @@ public:
 
 private:
     bool has_flag(Uint32 flag) const { return (SDL_GetWindowFlags(own->handle()) & flag) != 0; }
-    std::optional<bool> fills_display_unframed() const;
+    std::optional<bool> has_frame() const;
+    bool covers_display() const;
     SDL_DisplayMode read_desktop() const;
 
     std::unique_ptr<gl_window> own;
