@@ -63,13 +63,22 @@ TEST_F(save_io_test, a_file_that_does_not_decode_reads_as_empty_and_is_kept_asid
     }
 }
 
+TEST_F(save_io_test, a_file_that_decodes_only_in_part_is_kept_aside_too) {
+    const std::string bytes = file() = base64_encode("[Levels1]\n0=1\nnot a line of ours\n");
+    EXPECT_EQ(saves.open_savefile(1).text("Levels1", "0"), "1");
+    EXPECT_TRUE(write_something());
+    EXPECT_EQ(damaged_copy(), bytes);
+}
+
 TEST_F(save_io_test, a_file_that_could_not_be_read_is_never_written_over) {
     const std::string bytes = file() = base64_encode("[Levels1]\n0=1\n");
-    store.reads_fail = true;
-    const savefile stand_in = saves.open_savefile(1);
-    store.reads_fail = false;
-    EXPECT_FALSE(saves.close_savefile(stand_in));
-    EXPECT_EQ(file(), bytes);
+    for (const bool fails_when_opened : {true, false}) {
+        store.reads_fail = fails_when_opened;
+        const savefile save = saves.open_savefile(1);
+        store.reads_fail = !fails_when_opened;
+        EXPECT_FALSE(saves.close_savefile(save)) << fails_when_opened;
+        EXPECT_EQ(file(), bytes) << fails_when_opened;
+    }
 }
 
 TEST_F(save_io_test, a_save_that_cannot_be_deleted_is_a_failure_to_tell) {
