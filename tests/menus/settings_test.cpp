@@ -186,6 +186,10 @@ TEST(touch_layout_screen, keeps_a_layout_only_when_it_is_saved) {
     play.click_on("Cancel");
     EXPECT_NEAR(jump_control_x(play), 5, 0.01);
     EXPECT_EQ(play.game.save_io.open_savefile(1).number("TouchControls", "4xp", 0), 5);
+
+    menu_player again(on_android, [&](scripted_host& host) { host.memory.files = play.host.memory.files; });
+    again.enter(room_id::settings_controls);
+    EXPECT_NEAR(jump_control_x(again), 5, 0.01);
 }
 
 TEST(touch_layout_screen, cancels_when_the_touch_screen_goes_in_the_middle_of_a_drag) {
