@@ -27,6 +27,8 @@ struct level_flow : testing::Test {
 
 TEST_F(level_flow, continue_and_next_level_leave_a_way_back_through_the_menus) {
     play.finish_levels(7);
+    play.enter(room_id::world_select);
+    EXPECT_TRUE(play.find("Winter")->disabled);
     play.enter(room_id::main_menu);
     play.keys({key::enter, key::enter});
     ASSERT_EQ(game.current_room, room_id::level_1_8);
@@ -57,6 +59,12 @@ TEST_F(level_flow, the_dialogs_weigh_a_run_against_the_records_and_the_challenge
     take_last_orb(5, 20);
     EXPECT_THAT(play.lines(), IsSupersetOf({"Jumps: 5 (New)", "Time: 00:20", "Jumps Challenge: 5 (Beaten)",
                                             "Time Challenge: 00:14 (Beaten)"}));
+
+    play.keys({key::right, key::enter});
+    EXPECT_THAT(play.lines(), Contains("Jumps Challenge: 5 (Beaten)")) << "by the record alone";
+    play.keys({key::enter});
+    take_last_orb(5, 14.5);
+    EXPECT_THAT(play.lines(), IsSupersetOf({"Jumps: 5", "Time: 00:14"})) << "a record equalled is no new one";
 }
 
 TEST_F(level_flow, a_run_given_up_counts_as_time_played) {
@@ -86,7 +94,7 @@ TEST_F(level_flow, only_an_answer_ends_the_finished_game_and_its_last_level_has_
 }
 
 TEST_F(level_flow, eight_challenges_open_a_bonus_level_which_is_marked_until_it_is_tried) {
-    play.finish_levels(5, true);
+    play.finish_levels(4, true);
     play.enter(room_id::main_menu);
     for (const char* caption : {"Level Select", "Bonus Levels", "33. Crumble"}) {
         ASSERT_TRUE(play.find(caption));
@@ -97,7 +105,7 @@ TEST_F(level_flow, eight_challenges_open_a_bonus_level_which_is_marked_until_it_
     play.click_on("Quit Level");
     EXPECT_FALSE(play.find("33. Crumble")->show_present);
     EXPECT_TRUE(play.find("34. Watch Your Step")->disabled);
-    EXPECT_THAT(play.lines(), Contains(testing::StartsWith("Complete 6 more")));
+    EXPECT_THAT(play.lines(), Contains(testing::StartsWith("Complete 8 more")));
 
     play.click_on("Back");
     EXPECT_FALSE(play.find("Bonus Levels")->show_present);
