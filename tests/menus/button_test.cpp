@@ -126,7 +126,8 @@ TEST(focus, a_move_between_press_and_release_cancels_the_press) {
     play.enter(room_id::title_screen);
     play.press(key::enter);
     play.run();
-    play.tap(key::down);
+    play.keys({key::down, key::up});
+    ASSERT_EQ(play.focus(), "Start") << "back on the button that the press went down on";
     play.release(key::enter);
     play.run(30);
     EXPECT_EQ(play.game.current_room, room_id::title_screen);
@@ -178,7 +179,7 @@ TEST(focus, a_held_stick_moves_once_and_a_pad_retraces_its_way) {
     play.enter(room_id::title_screen);
     play.host.devices.pads[1].report_axis(pad_axis_lv, 1);
     play.run(30);
-    for (const pad_code pressed : {pad_face1, pad_select}) {
+    for (const pad_code pressed : {pad_face1, pad_select, pad_face1, pad_face2}) {
         play.tap(1, pressed);
         play.settle();
         EXPECT_EQ(play.focus(), pressed == pad_face1 ? "Back" : "About & Credits");
