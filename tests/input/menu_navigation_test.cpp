@@ -20,6 +20,18 @@ TEST(menu_navigation, only_android_has_system_keys) {
     }
 }
 
+TEST(menu_navigation, escape_and_backspace_go_back_and_leave_the_game_from_the_title) {
+    for (const key back : {key::escape, key::backspace}) {
+        SCOPED_TRACE(static_cast<int>(back));
+        menu_player play;
+        play.enter(room_id::about);
+        play.keys({back});
+        EXPECT_EQ(play.game.current_room, room_id::title_screen);
+        play.keys({back});
+        EXPECT_FALSE(play.host.is_running());
+    }
+}
+
 TEST(menu_navigation, start_presses_a_screens_button_but_never_a_dialogs) {
     menu_player play;
     play.host.connect_pad(0);
