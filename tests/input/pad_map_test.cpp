@@ -17,10 +17,12 @@ TEST(pad_map, a_rule_needs_its_platform_its_slot_and_the_exact_description) {
              {windows, 4, {"USB Gamepad ", 10, 5}, 1},
              {windows, 4, {"USB Gamepad", 10, 5}, pad_face1},
              {windows, 4, {"USB Gamepad ", 10, 6}, pad_face1},
-             {windows, 2, {"USB Gamepad ", 10, 5}, pad_face1},
+             {windows, 4, {"USB Gamepad ", 11, 5}, pad_face1},
+             {windows, 3, {"USB Gamepad ", 10, 5}, pad_face1},
              {{.code = platform_code::macos, .is_64_bit = false}, 0, {"Bluetooth Gamepad", 310, 9}, 295},
              {{.code = platform_code::macos}, 0, {"Bluetooth Gamepad", 310, 9}, pad_face1},
              {{.code = platform_code::android}, 0, {"Anything", 12, 4}, 2},
+             {{.code = platform_code::android}, 0, {"usb gamepad           ", 12, 4}, 1},
              {{.code = platform_code::android}, 0, {"HuiJia  USB GamePad", 12, 4}, 1},
          }) {
         scripted_game play({.platform = each.platform});
