@@ -71,11 +71,14 @@ TEST(player_contacts, a_slide_along_a_wall_stops_at_a_block_whose_gap_to_the_wal
 }
 
 TEST(player_contacts, a_jump_under_a_low_roof_counts_but_goes_nowhere) {
-    playground play({.things = "platform = [{ x = 380, y = 380, scale = 3, z = 20, z2 = 30 }]"});
-    play.press(key::space);
-    EXPECT_EQ(play.peak(10), 0);
-    EXPECT_EQ(play.level().jump_count, 1);
-    EXPECT_EQ(play.times_played(sound::snd_ceiling_hit), 1);
+    for (const int roof : {20, 16}) { // the lower one rests on the player's head
+        playground play(
+            {.things = "platform = [{ x = 380, y = 380, scale = 3, z = " + std::to_string(roof) + ", z2 = 30 }]"});
+        play.press(key::space);
+        EXPECT_EQ(play.peak(10), 0) << roof;
+        EXPECT_EQ(play.level().jump_count, 1) << roof;
+        EXPECT_EQ(play.times_played(sound::snd_ceiling_hit), 1) << roof;
+    }
 }
 
 TEST(player_contacts, flowers_and_rocks_throw_it_up_without_counting_a_jump) {
