@@ -174,6 +174,17 @@ TEST(player_contacts, one_player_is_a_wall_to_the_other_and_slides_off_their_hea
     EXPECT_NEAR(play.hero(1).x, 389.5, 0.5);
 }
 
+TEST(player_contacts, an_orb_or_a_model_high_above_a_player_is_out_of_reach) {
+    for (const char* high_up : {"hidden_model = [{ x = 440, y = 400, z = 40 }]",
+                                "[more]\norb = [{ x = 440, y = 400, z = 40, z_override = true }]"}) {
+        playground play({.things = high_up});
+        play.hold(key::w, 30);
+        ASSERT_GT(play.hero().x, 460) << "it walked under";
+        EXPECT_EQ(play.level().orbs_collected, 0) << high_up;
+        EXPECT_FALSE(play.shows(dialog_purpose::hidden_model)) << high_up;
+    }
+}
+
 TEST(player_contacts, a_hidden_model_goes_into_the_first_players_save_for_the_mode_at_once) {
     playground play({.things = "hidden_model = [{ x = 440, y = 400, z = 10 }]", .players = 2});
     play.game.party.p2_save = 2;
