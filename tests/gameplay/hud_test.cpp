@@ -132,17 +132,19 @@ TEST(hud, announces_the_end_of_the_game_once) {
 }
 
 TEST(hud, announces_the_end_of_the_game_in_one_dialog_if_it_is_new_to_either_save) {
-    for (const int finished_before : {0, 1, 2}) {
+    const std::pair<std::vector<int>, bool> finished_before[] = {{{}, true}, {{1}, true}, {{2}, true}, {{1, 2}, false}};
+    for (const auto& [slots, is_news] : finished_before) {
+        SCOPED_TRACE(testing::PrintToString(slots));
         playground play({.level = 32, .players = 2});
         play.game.party.p2_save = 2;
-        if (finished_before != 0) {
-            savefile save = play.game.save_io.open_savefile(finished_before);
+        for (const int slot : slots) {
+            savefile save = play.game.save_io.open_savefile(slot);
             record_finish(save, 2, 31, 50, 50);
             play.game.save_io.close_savefile(save);
         }
         finish(play);
-        EXPECT_TRUE(play.shows(dialog_purpose::game_finished)) << finished_before;
-        EXPECT_EQ(play.game.room.count<dialog>(), 1) << finished_before;
+        EXPECT_EQ(play.shows(dialog_purpose::game_finished), is_news);
+        EXPECT_EQ(play.game.room.count<dialog>(), 1);
     }
 }
 
