@@ -25,13 +25,14 @@ int frames_until(scripted_game& play, const std::function<bool()>& done) {
 } // namespace
 
 TEST(game_controller, starts_with_the_last_used_settings_clamped_but_selects_no_save) {
-    scripted_game play({}, last_used("Music=0\nBrightness=12\nMaxFPS=45\nInvertCam=0\nFOV=500\nFullscreen=0\n"));
+    scripted_game play(
+        {}, last_used("Music=-5\nBrightness=12\nMaxFPS=45\nCamSpeed=3\nInvertCam=0\nFOV=500\nFullscreen=0\n"));
     const preferences& settings = play.game.preferences;
     EXPECT_EQ(play.game.party.user, 0);
     EXPECT_EQ(settings.music_vol, 0);
     EXPECT_EQ(settings.picture_code(), 955);
     EXPECT_EQ(settings.max_fps, 60);
-    EXPECT_EQ(settings.cam_turn(0), 1);
+    EXPECT_EQ(settings.cam_turn(0), 1.5);
     EXPECT_EQ(settings.cam_auto_speed[0], 0.7);
     EXPECT_EQ(settings.fov, 500);
     EXPECT_EQ(settings.view_angle(), 179);
