@@ -121,18 +121,34 @@ TEST(name_entry, on_android_both_one_keys_pressed_together_type_one_1) {
 }
 
 TEST(name_entry, a_save_that_cannot_be_written_is_told_every_time_and_not_selected) {
-    menu_player play;
-    play.enter(room_id::profile_select, temp_slot);
-    play.keys({key::enter});
-    play.host.memory.writes_fail = true;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        play.click_on("Finish");
-        EXPECT_EQ(play.dialog_title(), "Unable to Save");
-        play.click_on("OK");
-        EXPECT_EQ(play.dialog_title(), "");
+    // A file that cannot be read back is not written over, though it could be made.
+    for (bool memory_store::*failing : {&memory_store::writes_fail, &memory_store::reads_fail}) {
+        menu_player play;
+        play.enter(room_id::profile_select, temp_slot);
+        play.keys({key::enter});
+        play.host.memory.*failing = true;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            play.click_on("Finish");
+            EXPECT_EQ(play.dialog_title(), "Unable to Save");
+            play.click_on("OK");
+            EXPECT_EQ(play.dialog_title(), "");
+        }
+        EXPECT_EQ(play.game.current_room, room_id::name_save_file);
+        EXPECT_EQ(play.game.party.user, 0);
+        EXPECT_FALSE(play.game.save_io.exists(1)) << "the slot is left empty";
     }
-    EXPECT_EQ(play.game.current_room, room_id::name_save_file);
-    EXPECT_EQ(play.game.party.user, 0);
+}
+
+TEST(name_entry, a_save_that_cannot_be_renamed_stays_as_it_was) {
+    menu_player play;
+    name_save(play, 1, "ANN");
+    play.enter(room_id::settings_game);
+    play.click_on("Rename Save File");
+    play.host.memory.reads_fail = true;
+    play.click_on("Finish");
+    EXPECT_EQ(play.dialog_title(), "Unable to Save");
+    play.host.memory.reads_fail = false;
+    EXPECT_EQ(play.game.save_io.open_savefile(1).text("Settings", "Name"), "ANN");
 }
 
 } // namespace fobby
