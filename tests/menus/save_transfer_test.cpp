@@ -8,7 +8,7 @@ namespace {
 class save_backup : public testing::Test {
 protected:
     save_backup() {
-        play.enter(room_id::settings_game);
+        play.enter(room_id::settings_game, selected);
         play.keys({key::down});
     }
 
@@ -36,7 +36,9 @@ protected:
         play.rest();
     }
 
-    std::string stored() { return play.host.memory.files.at(save_file_name(1)); }
+    std::string stored() { return play.host.memory.files.at(save_file_name(selected)); }
+
+    static constexpr int selected = 2; // the first would hide a transfer that went to the wrong save
 
     menu_player play{scripted_setup{.platform = {.code = platform_code::android}}};
 };
