@@ -60,6 +60,11 @@ TEST(pad_map, playstation_pads_get_the_lighter_threshold) {
     EXPECT_EQ(play.host.devices.pads[1].threshold, 0.5);
     EXPECT_TRUE(gp_is_xb(play.host, 2));
     EXPECT_FALSE(gp_is_ps(play.host, no_device));
+
+    scripted_game on_windows({.platform = {.code = platform_code::windows}});
+    on_windows.host.connect_pad(0, {"Wireless Controller", 19, 6});
+    on_windows.run(30);
+    EXPECT_EQ(on_windows.host.devices.pads[0].threshold, 0.11) << "there its counts give it away";
 }
 
 } // namespace fobby
