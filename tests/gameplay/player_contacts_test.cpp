@@ -1,3 +1,4 @@
+#include "gameplay/hidden_model.h"
 #include "gameplay/mechanisms/moving_platform.h"
 #include "gameplay/playground.h"
 #include "gameplay/solids/platform.h"
@@ -186,18 +187,25 @@ TEST(player_contacts, an_orb_or_a_model_high_above_a_player_is_out_of_reach) {
 }
 
 TEST(player_contacts, a_hidden_model_goes_into_the_first_players_save_for_the_mode_at_once) {
-    playground play({.things = "hidden_model = [{ x = 440, y = 400, z = 10 }]", .players = 2});
-    play.game.party.p2_save = 2;
-    play.host.report_pad_button(0, pad_dpad_up, true);
-    ASSERT_TRUE(play.run_until([&] { return play.shows(dialog_purpose::hidden_model); }));
-    EXPECT_EQ(play.game.room.first<dialog>()->title, "Model Discovered");
+    for (const auto& [found_before, title] : {std::pair(false, "Model Discovered"), {true, "Model Already Found"}}) {
+        playground play({.things = "hidden_model = [{ x = 440, y = 400, z = 10 }]", .players = 2});
+        play.game.party.p2_save = 2;
+        if (found_before) {
+            savefile save = play.game.save_io.open_savefile(1);
+            record_model_found(save, 2, play.the<hidden_model>().item);
+            play.game.save_io.close_savefile(save);
+        }
+        play.host.report_pad_button(0, pad_dpad_up, true);
+        ASSERT_TRUE(play.run_until([&] { return play.shows(dialog_purpose::hidden_model); }));
+        EXPECT_EQ(play.game.room.first<dialog>()->title, title);
 
-    const auto found = [&](int slot, int mode) {
-        return complation(play.game.save_io.open_savefile(slot), mode).models_collected;
-    };
-    EXPECT_EQ(found(1, 2), 1);
-    EXPECT_EQ(found(1, 1), 0);
-    EXPECT_EQ(found(2, 2), 0);
+        const auto found = [&](int slot, int mode) {
+            return complation(play.game.save_io.open_savefile(slot), mode).models_collected;
+        };
+        EXPECT_EQ(found(1, 2), 1) << title;
+        EXPECT_EQ(found(1, 1), 0) << title;
+        EXPECT_EQ(found(2, 2), 0) << title;
+    }
 }
 
 } // namespace
