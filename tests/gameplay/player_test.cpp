@@ -57,6 +57,9 @@ TEST(player, follows_a_stick_by_its_deflection_past_the_threshold) {
         play.run(2);
         EXPECT_DOUBLE_EQ(play.hero().speed, speed);
     }
+    play.host.devices.pads[2].report_axis(pad_axis_lh, 1);
+    play.run(2);
+    EXPECT_DOUBLE_EQ(play.hero().speed, 3.5) << "a stick pushed into its corner is no faster";
     EXPECT_TRUE(play.game.input_state.gamepad_mode);
 }
 
