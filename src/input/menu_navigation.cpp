@@ -123,6 +123,15 @@ bool select_released_or(game& game, pad_control other) {
     return fired;
 }
 
+/// The back controls, without the side effects of their reading by the menus. A pad's is also one of its jump buttons.
+bool back_shows(const game& game, edge wanted) {
+    return keys_show(game, wanted, {key::escape}, {key::backspace}) ||
+           (is_android(game.host) && keys_show(game, wanted, {key::system_back})) || any_pad(game, [&](int slot) {
+               return pad_shows(game, slot, &pad_layout::map_select, wanted) ||
+                      pad_shows(game, slot, &pad_layout::map_face2, wanted);
+           });
+}
+
 } // namespace
 
 bool navigate_up(game& game) {
@@ -179,8 +188,20 @@ bool navigate_act(const game& game) {
 }
 
 bool navigate_back(game& game) {
+    // Its release belongs to play, which saw the press.
+    bool& from_play = game.input_state.back_held_from_play;
+    if (from_play) {
+        from_play = back_shows(game, edge::held);
+        return false;
+    }
     return keys_show(game, edge::released, {key::escape}, {key::backspace}) ||
            android_keys_released(game, {key::system_back}) || select_released_or(game, &pad_layout::map_face2);
+}
+
+void watch_back_in_play(game& game) {
+    bool& from_play = game.input_state.back_held_from_play;
+    from_play =
+        (from_play || !game.pause_state.pause) && (back_shows(game, edge::held) || back_shows(game, edge::released));
 }
 
 bool navigate_quit_game(const game& game) {

@@ -92,6 +92,20 @@ TEST(hud, stays_paused_when_a_model_that_came_with_the_last_orb_is_put_away) {
     }
 }
 
+TEST(hud, a_jump_button_let_go_over_a_found_model_does_not_put_the_model_away) {
+    playground play({.things = "hidden_model = [{ x = 400, y = 400, z = 10 }]", .z = 60});
+    play.host.connect_pad(0);
+    play.host.report_pad_button(0, pad_face2, true);
+    ASSERT_TRUE(play.run_until([&] { return play.shows(dialog_purpose::hidden_model); }));
+    play.run(10);
+    play.host.report_pad_button(0, pad_face2, false);
+    play.run(5);
+    EXPECT_TRUE(play.shows(dialog_purpose::hidden_model));
+
+    play.tap(0, pad_face2);
+    EXPECT_FALSE(play.shows(dialog_purpose::hidden_model));
+}
+
 TEST(hud, a_model_under_a_player_who_finished_in_the_air_does_not_cover_the_last_dialog) {
     playground play({.things = "hidden_model = [{ x = 400, y = 400, z = 10 }]", .z = 200});
     play.level().count_orb(play.hero());
