@@ -133,11 +133,14 @@ void dispatch_navigation(game& game) {
     }
     const int count = game.room.count<button>();
     if (count == 0) return;
+    const bool had_dialog = game.frame_state.dialog_exists;
     if (input.key_nav && count > 1) move_focus(game);
     if (input.key_nav) work_focused_button(game);
+    // A back that comes with the key that opened or answered a dialog was not meant for what is on screen now: it
+    // would close the dialog unseen, or leave the screen behind the answered one.
+    const bool dialog_came_or_went = had_dialog != game.frame_state.dialog_exists;
+    if (navigate_back(game) && !dialog_came_or_went) press_shortcut(game, shortcut::back);
     // The two inputs share their keys: one that closes a dialog must not also quit the screen behind it.
-    const bool had_dialog = game.frame_state.dialog_exists;
-    if (navigate_back(game)) press_shortcut(game, shortcut::back);
     if (!had_dialog && navigate_quit_game(game)) press_shortcut(game, shortcut::quit);
 }
 

@@ -36,6 +36,16 @@ struct value_button : testing::Test {
     int value = 0;
 };
 
+void let_go_of_enter_and_escape_together(menu_player& play) {
+    play.press(key::enter);
+    play.press(key::escape);
+    play.run();
+    play.release(key::enter);
+    play.release(key::escape);
+    play.run();
+    play.rest();
+}
+
 } // namespace
 
 TEST_F(value_button, side_keys_and_a_firm_push_of_a_stick_change_it_on_release) {
@@ -184,6 +194,20 @@ TEST(focus, a_held_stick_moves_once_and_a_pad_retraces_its_way) {
         play.settle();
         EXPECT_EQ(play.focus(), pressed == pad_face1 ? "Back" : "About & Credits");
     }
+}
+
+TEST(focus, a_back_key_let_go_with_the_enter_key_that_opens_or_answers_a_dialog_does_nothing_more) {
+    menu_player play;
+    play.enter(room_id::main_menu);
+    for (int tries = 0; tries < 10 && play.focus() != "Delete"; ++tries) play.keys({key::tab});
+    let_go_of_enter_and_escape_together(play);
+    ASSERT_EQ(play.dialog_title(), "Delete") << "not closed before it was seen";
+    play.keys({key::right});
+    ASSERT_EQ(play.focus(), "Cancel");
+    let_go_of_enter_and_escape_together(play);
+    EXPECT_EQ(play.dialog_title(), "");
+    EXPECT_EQ(play.game.current_room, room_id::main_menu) << "the screen behind the answered dialog stays";
+    EXPECT_EQ(play.focus(), "Delete");
 }
 
 } // namespace fobby
