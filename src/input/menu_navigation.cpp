@@ -187,6 +187,10 @@ bool navigate_act(const game& game) {
     return activate_key(game, edge::released) || activate_button(game, edge::released);
 }
 
+bool navigate_press_held(const game& game) {
+    return activate_key(game, edge::held) || activate_button(game, edge::held);
+}
+
 bool navigate_back(game& game) {
     // Its release belongs to play, which saw the press.
     bool& from_play = game.input_state.back_held_from_play;

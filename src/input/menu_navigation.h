@@ -25,6 +25,8 @@ bool navigate_prev(game& game);
 bool navigate_press(game& game);
 /// The activate input came up.
 bool navigate_act(const game& game);
+/// Something still holds the activate input down.
+bool navigate_press_held(const game& game);
 
 inline bool navigate_skip(const game& game) {
     return navigate_act(game);

@@ -91,6 +91,9 @@ void work_focused_button(game& game) {
     } else if (navigate_act(game) && item && item->pressed) {
         item->activate();
         item->pressed = false;
+    } else if (!navigate_press_held(game)) {
+        // A pad unplugged while its button was down never lets go of it.
+        for (button& each : game.room.all<button>()) each.pressed = false;
     }
 }
 

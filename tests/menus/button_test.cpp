@@ -210,4 +210,18 @@ TEST(focus, a_back_key_let_go_with_the_enter_key_that_opens_or_answers_a_dialog_
     EXPECT_EQ(play.focus(), "Delete");
 }
 
+TEST(focus, a_press_goes_with_the_pad_that_was_unplugged_while_holding_it) {
+    menu_player play;
+    play.host.connect_pad(0);
+    play.enter(room_id::title_screen);
+    play.host.report_pad_button(0, pad_face1, true);
+    play.run(10);
+    ASSERT_TRUE(play.find("Start")->pressed) << "held for as long as the button is";
+    play.host.devices.pads[0].disconnect();
+    play.run();
+    EXPECT_FALSE(play.find("Start")->pressed);
+    play.keys({key::enter});
+    EXPECT_EQ(play.game.current_room, room_id::profile_select) << "a press by another device still acts";
+}
+
 } // namespace fobby
