@@ -101,6 +101,13 @@ bool any_pad(const game& game, const auto& fires) {
     return false;
 }
 
+/// A stick lets go only back inside the push threshold, as its release waits for that.
+bool still_held(const game& game, const direction& way) {
+    return keys_give(game, way, edge::held) || any_pad(game, [&](int slot) {
+               return pad_shows(game, slot, way.dpad, edge::held) || lean(game, slot, way) >= push_threshold;
+           });
+}
+
 bool activate_key(const game& game, edge wanted) {
     return keys_show(game, wanted, {key::enter, key::keypad_enter}, {key::space, key::z});
 }
@@ -164,6 +171,14 @@ bool navigate_left_released(game& game) {
 
 bool navigate_right_released(game& game) {
     return pads_then_keys(game, right, edge::released);
+}
+
+bool navigate_left_still_held(const game& game) {
+    return still_held(game, left);
+}
+
+bool navigate_right_still_held(const game& game) {
+    return still_held(game, right);
 }
 
 bool navigate_next(game& game) {

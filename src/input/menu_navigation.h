@@ -17,6 +17,9 @@ bool navigate_left_held(game& game);
 bool navigate_right_held(game& game);
 bool navigate_left_released(game& game);
 bool navigate_right_released(game& game);
+/// Nothing has let go of that side yet. Asking this changes nothing.
+bool navigate_left_still_held(const game& game);
+bool navigate_right_still_held(const game& game);
 
 bool navigate_next(game& game);
 bool navigate_prev(game& game);

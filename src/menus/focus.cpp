@@ -97,6 +97,17 @@ void work_focused_button(game& game) {
     }
 }
 
+/// A pad unplugged while it held a side arrow never lets go of it.
+void let_go_of_lost_arrows(game& game) {
+    button* item = focused_button(game);
+    if (!item) return;
+    if (item->left_arrow == arrow_state::held && !navigate_left_still_held(game))
+        item->left_arrow = arrow_state::normal;
+    if (item->right_arrow == arrow_state::held && !navigate_right_still_held(game)) {
+        item->right_arrow = arrow_state::normal;
+    }
+}
+
 void press_shortcut(game& game, shortcut which) {
     for (button& each : game.room.all<button>()) {
         if (each.pressed_by != which || each.disabled) continue;
@@ -138,7 +149,10 @@ void dispatch_navigation(game& game) {
     if (count == 0) return;
     const bool had_dialog = game.frame_state.dialog_exists;
     if (input.key_nav && count > 1) move_focus(game);
-    if (input.key_nav) work_focused_button(game);
+    if (input.key_nav) {
+        work_focused_button(game);
+        let_go_of_lost_arrows(game);
+    }
     // A back that comes with the key that opened or answered a dialog was not meant for what is on screen now: it
     // would close the dialog unseen, or leave the screen behind the answered one.
     const bool dialog_came_or_went = had_dialog != game.frame_state.dialog_exists;

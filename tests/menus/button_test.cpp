@@ -76,6 +76,17 @@ TEST_F(value_button, lets_go_of_an_arrow_held_by_a_key_when_the_focus_moves_on) 
     EXPECT_EQ(value, 0);
 }
 
+TEST_F(value_button, lets_go_of_an_arrow_held_by_a_pad_that_is_unplugged) {
+    lean(1);
+    ASSERT_EQ(made->right_arrow, arrow_state::held);
+    lean(0.5);
+    EXPECT_EQ(made->right_arrow, arrow_state::held) << "a stick is let go of only back near the middle";
+    play.host.devices.pads[0].disconnect();
+    play.run();
+    EXPECT_EQ(made->right_arrow, arrow_state::normal);
+    EXPECT_EQ(value, 0);
+}
+
 TEST_F(value_button, the_part_under_the_release_acts_if_the_press_began_on_the_button) {
     const rectangle box = made->on_screen();
     const vec2 left{box.x1 - 20, box.centre().y};
