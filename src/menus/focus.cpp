@@ -58,6 +58,7 @@ void release_arrow(button& item, arrow_state& arrow, void (button::*activate)())
 struct navigation_move {
     bool (*fires)(game&);
     void (*apply)(game&, button&);
+    bool works_arrows = false; // does nothing to a button without side arrows
 };
 
 /// Only the first that fires in a frame counts, and those after it are not even asked.
@@ -66,12 +67,12 @@ constexpr std::array<navigation_move, 10> moves{{
     {navigate_prev, [](game& game, button& item) { ui_item_select(game, item, upward); }},
     {navigate_left, [](game& game, button& item) { move_sideways(game, item, item.go.left); }},
     {navigate_right, [](game& game, button& item) { move_sideways(game, item, item.go.right); }},
-    {navigate_left_held, [](game&, button& item) { hold_arrow(item, item.left_arrow); }},
-    {navigate_right_held, [](game&, button& item) { hold_arrow(item, item.right_arrow); }},
+    {navigate_left_held, [](game&, button& item) { hold_arrow(item, item.left_arrow); }, true},
+    {navigate_right_held, [](game&, button& item) { hold_arrow(item, item.right_arrow); }, true},
     {navigate_left_released,
-     [](game&, button& item) { release_arrow(item, item.left_arrow, &button::activate_left_arrow); }},
+     [](game&, button& item) { release_arrow(item, item.left_arrow, &button::activate_left_arrow); }, true},
     {navigate_right_released,
-     [](game&, button& item) { release_arrow(item, item.right_arrow, &button::activate_right_arrow); }},
+     [](game&, button& item) { release_arrow(item, item.right_arrow, &button::activate_right_arrow); }, true},
     {navigate_down, [](game& game, button& item) { move_vertically(game, item, item.go.down, downward); }},
     {navigate_next, [](game& game, button& item) { ui_item_select(game, item, downward); }},
 }};
@@ -79,8 +80,11 @@ constexpr std::array<navigation_move, 10> moves{{
 void move_focus(game& game) {
     const auto* move = std::ranges::find_if(moves, [&](const navigation_move& each) { return each.fires(game); });
     if (move == moves.end()) return;
+    button* item = focused_button(game);
+    // A side still held from play when a dialog came up would otherwise cancel every press of its answers.
+    if (move->works_arrows && !(item && item->has_arrows())) return;
     for (button& each : game.room.all<button>()) each.pressed = false;
-    if (button* item = focused_button(game)) move->apply(game, *item);
+    if (item) move->apply(game, *item);
 }
 
 /// A button acts on the release of the input that went down on it.

@@ -235,4 +235,16 @@ TEST(focus, a_press_goes_with_the_pad_that_was_unplugged_while_holding_it) {
     EXPECT_EQ(play.game.current_room, room_id::profile_select) << "a press by another device still acts";
 }
 
+TEST(focus, a_side_key_still_held_from_play_lets_enter_answer_the_pause_menu) {
+    menu_player play;
+    play.enter_level(1);
+    play.keys({key::enter});
+    play.press(key::right);
+    play.run(10);
+    play.keys({key::escape});
+    ASSERT_EQ(play.dialog_title(), "Paused");
+    play.keys({key::enter});
+    EXPECT_EQ(play.dialog_title(), "");
+}
+
 } // namespace fobby
