@@ -14,7 +14,7 @@ button::button(fobby::game& game, button_description description)
 }
 
 void button::activate() {
-    if ((!pressed && right_arrow != arrow_state::held) || disabled || !pause_allows()) return;
+    if ((!pressed && right_arrow != arrow_state::held) || !may_act()) return;
     const outcome result = action();
     menu_memory& memory = game.menu_memory;
     memory.went_back = result == outcome::went_back || result == outcome::reloaded;
@@ -24,7 +24,7 @@ void button::activate() {
 }
 
 void button::activate_left_arrow() {
-    if (!disabled && pause_allows()) left_action();
+    if (may_act()) left_action();
 }
 
 void button::press_and_activate() {
@@ -39,6 +39,11 @@ rectangle button::on_screen() const {
 void button::step() {
     follow_pointer();
     if (refresh) refresh(*this);
+}
+
+/// A window that loses the focus lets go of every key and button at once, and nobody chose those releases.
+bool button::may_act() const {
+    return !disabled && pause_allows() && !game.host.window().is_suspended();
 }
 
 /// No button acts during a fade, and only a dialog's own while it is open.

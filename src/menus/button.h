@@ -93,6 +93,7 @@ private:
     enum class part { none, body, left, right };
     struct look;
 
+    bool may_act() const;
     bool pause_allows() const;
 
     part part_under_pointer() const;

@@ -247,4 +247,23 @@ TEST(focus, a_side_key_still_held_from_play_lets_enter_answer_the_pause_menu) {
     EXPECT_EQ(play.dialog_title(), "");
 }
 
+TEST(focus, what_the_window_lets_go_of_as_it_loses_the_focus_presses_nothing) {
+    for (const bool by_mouse : {false, true}) {
+        menu_player play;
+        play.enter(room_id::title_screen);
+        if (by_mouse) {
+            play.point(play.find("Start")->on_screen().centre(), true);
+        } else {
+            play.press(key::enter);
+        }
+        play.run(3);
+        ASSERT_TRUE(play.find("Start")->pressed);
+        play.host.devices.release_all();
+        play.host.screen.suspended = true;
+        play.run(30);
+        EXPECT_EQ(play.game.current_room, room_id::title_screen) << (by_mouse ? "mouse" : "key");
+        EXPECT_THAT(play.find("Start"), testing::Pointee(testing::Field(&button::pressed, false)));
+    }
+}
+
 } // namespace fobby
