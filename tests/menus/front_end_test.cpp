@@ -46,6 +46,20 @@ TEST(front_end, switching_the_language_keeps_the_focus_and_escape_quits_from_the
     EXPECT_FALSE(play.host.is_running());
 }
 
+TEST(front_end, the_logo_quits_on_escape_but_not_when_the_window_lets_go_of_it) {
+    menu_player play;
+    play.enter(room_id::company_logo);
+    play.press(key::escape);
+    play.run();
+    play.host.devices.release_all();
+    play.host.screen.suspended = true;
+    play.run(3);
+    EXPECT_TRUE(play.host.is_running());
+    play.host.screen.suspended = false;
+    play.keys({key::escape});
+    EXPECT_FALSE(play.host.is_running());
+}
+
 TEST(front_end, save_tiles_tell_names_apart_and_the_back_input_passes_them_by) {
     menu_player play;
     name_save(play, 1, "Back");

@@ -40,6 +40,8 @@ public:
     void pointer_released() override { skip(); }
 
     void step() override {
+        // What the window lets go of as it loses the focus is nobody's answer, and quitting cannot be taken back.
+        if (game.host.window().is_suspended()) return;
         if (navigate_skip(game)) skip();
         if (navigate_quit_game(game)) game.quit_game();
     }
