@@ -161,8 +161,9 @@ void dispatch_navigation(game& game) {
     // would close the dialog unseen, or leave the screen behind the answered one.
     const bool dialog_came_or_went = had_dialog != game.frame_state.dialog_exists;
     if (navigate_back(game) && !dialog_came_or_went) press_shortcut(game, shortcut::back);
-    // The two inputs share their keys: one that closes a dialog must not also quit the screen behind it.
-    if (!had_dialog && navigate_quit_game(game)) press_shortcut(game, shortcut::quit);
+    // The two inputs share their keys: one that closes a dialog must not also quit the screen behind it, nor one that
+    // comes with the key that opened it.
+    if (!had_dialog && !dialog_came_or_went && navigate_quit_game(game)) press_shortcut(game, shortcut::quit);
 }
 
 void watch_for_key_navigation(game& game) {
