@@ -1,5 +1,10 @@
 #include "core/display_metrics.h"
 
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+
 namespace fobby {
 namespace {
 
@@ -55,6 +60,20 @@ vec2 display_metrics::from_window(vec2 pixel) const {
 
 vec2 display_metrics::to_window(vec2 point) const {
     return in_window.corner() + point * (in_window.width() / width);
+}
+
+rectangle display_metrics::on_pixels(const rectangle& box) const {
+    const auto whole = [&](vec2 length) { return glm::round(length / pixel()) * pixel(); };
+    return rectangle::at(whole(box.corner()), whole(box.size()));
+}
+
+double display_metrics::on_pixels(double length) const {
+    return std::round(length / pixel()) * pixel();
+}
+
+double display_metrics::line_on_pixels(double thickness) const {
+    if (thickness <= 0) return 0;
+    return std::max(pixel(), on_pixels(thickness));
 }
 
 } // namespace fobby

@@ -20,6 +20,13 @@ struct display_metrics {
     vec2 from_window(vec2 pixel) const;
     vec2 to_window(vec2 point) const;
 
+    /// A box of the screen layer moved and sized to whole pixels of the window: its edges fall between pixels, and
+    /// boxes of one size cover as many pixels wherever they sit.
+    rectangle on_pixels(const rectangle& box) const;
+    double on_pixels(double length) const;
+    /// A line of the screen layer as a whole number of pixels thick, and never so thin that it vanishes.
+    double line_on_pixels(double thickness) const;
+
     double width = 1024;
     double height = 768;
     double s = 1; // the scale of menus and the hud
@@ -28,6 +35,8 @@ struct display_metrics {
     bool split_screen = false;  // two viewports side by side; the cameras decide
 
 private:
+    double pixel() const { return width / in_window.width(); } // the side of a window pixel on the screen layer
+
     rectangle in_window{0, 0, 1024, 768};
 };
 

@@ -77,13 +77,16 @@ double button::picture_side() const {
 }
 
 void button::draw_menu_button(const look& style) const {
-    const double s = game.display_metrics.s;
-    const rectangle body = on_screen();
+    const display_metrics& display = game.display_metrics;
+    const double s = display.s;
+    // On whole pixels, so that a row of equal buttons shows equal borders.
+    const rectangle body = display.on_pixels(on_screen());
+    const double border = display.line_on_pixels(style.border_size * s);
     // A picture fills a captionless tile nearly to its border, so a lighter fill alone leaves the focus hard to
     // find; such a tile shows its focus in its border, in the caption's colour.
     const bool lit_border = text.empty() && highlighted && pause_allows();
     game.canvas.draw_rounded(body, mn_btn_roundness * s, lit_border ? style.text : style.border);
-    game.canvas.draw_rounded(body.grown(-style.border_size * s), mn_btn_roundness * s, {style.fill_1, style.fill_2});
+    game.canvas.draw_rounded(body.grown(-border), mn_btn_roundness * s, {style.fill_1, style.fill_2});
     game.canvas.draw_picture(image, rectangle::at(body.corner() + picture_corner * s, vec2(picture_side() * s)),
                              {.alpha = is_locked() ? locked_alpha : 1});
     draw_captions(style);
@@ -125,13 +128,18 @@ void button::draw_captions(const look& style) const {
     if (!text_2.empty()) draw_line(text_2, fnt_small, second_line);
 }
 
+/// The track shows as a light rim round the filled part. That rim is thinner than a pixel on a small window, so the
+/// bar is laid on whole pixels, with a rim of at least one, or it would come and go from one button to the next.
 void button::draw_bar() const {
-    const double bottom = box.y2 - bar_inset;
-    const rectangle track{box.x1 + bar_inset + picture_side(), bottom - bar_height, box.x2 - bar_inset, bottom};
-    rectangle filled = track.grown(-1);
-    filled.x2 = filled.x1 + filled.width() * std::clamp(*bar, 0.0, 1.0);
-    game.canvas.draw_rectangle(to_screen(game.display_metrics, track), bar_track);
-    game.canvas.draw_rectangle(to_screen(game.display_metrics, filled), mn_btn_arrow_normal);
+    const display_metrics& display = game.display_metrics;
+    const rectangle body = display.on_pixels(on_screen());
+    const auto inset = [&](double design) { return display.on_pixels(design * display.s); };
+    const rectangle track{body.x1 + inset(bar_inset + picture_side()), body.y2 - inset(bar_inset + bar_height),
+                          body.x2 - inset(bar_inset), body.y2 - inset(bar_inset)};
+    rectangle filled = track.grown(-display.line_on_pixels(display.s));
+    filled.x2 = filled.x1 + display.on_pixels(filled.width() * std::clamp(*bar, 0.0, 1.0));
+    game.canvas.draw_rectangle(track, bar_track);
+    game.canvas.draw_rectangle(filled, mn_btn_arrow_normal);
 }
 
 void button::draw_present() const {
