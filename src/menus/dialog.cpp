@@ -108,9 +108,12 @@ void dialog::draw(const viewport& view) const {
 
 void dialog::draw_panel() const {
     const display_metrics& display = game.display_metrics;
-    const rectangle panel = to_screen(display, rectangle::around(layout::centre, {panel_width, dialog_height}));
+    // On whole pixels, so that the border shows as thick on every side.
+    const rectangle panel =
+        display.on_pixels(to_screen(display, rectangle::around(layout::centre, {panel_width, dialog_height})));
     game.canvas.draw_rectangle(display.screen().grown(1), {dialog_tint_color, dialog_tint_alpha});
-    game.canvas.draw_rounded(panel.grown(dialog_border_size * display.s), dialog_roundness, dialog_border_color);
+    game.canvas.draw_rounded(panel.grown(display.line_on_pixels(dialog_border_size * display.s)), dialog_roundness,
+                             dialog_border_color);
     game.canvas.draw_rounded(panel, dialog_roundness, {dialog_color_1, dialog_color_2});
 }
 

@@ -53,9 +53,11 @@ void menu_text_edit::step() {
 
 void menu_text_edit::draw(const viewport& /*view*/) const {
     const display_metrics& display = game.display_metrics;
-    const rectangle field = rectangle::at(top - vec2(field_size.x / 2, 0), field_size);
-    if (outline) game.canvas.draw_rectangle(to_screen(display, field.grown(outline_width)), *outline);
-    game.canvas.draw_rectangle(to_screen(display, field), white);
+    // On whole pixels, so that the outline shows as thick on every side.
+    const rectangle field =
+        display.on_pixels(to_screen(display, rectangle::at(top - vec2(field_size.x / 2, 0), field_size)));
+    if (outline) game.canvas.draw_rectangle(field.grown(display.line_on_pixels(outline_width * display.s)), *outline);
+    game.canvas.draw_rectangle(field, white);
 
     text_style style{.font = fnt_medium_bold, .across = halign::centre, .scale = display.s, .tint = black};
     game.canvas.draw_text(display.from_canvas(top - vec2(0, text_lift)), text, style);
