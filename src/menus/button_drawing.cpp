@@ -93,11 +93,15 @@ void button::draw_menu_button(const look& style) const {
     if (has_arrows()) draw_arrows(style);
 }
 
+/// Measured out from the button's border on whole pixels, so that an arrow's border shows as thick on either side.
 void button::draw_arrows(const look& style) const {
+    const display_metrics& display = game.display_metrics;
+    const rectangle body = display.on_pixels(on_screen());
     const auto draw_arrow = [&](double side, double border, colour tint) {
         const auto at = [&](double out, double down) {
-            const double x = side * (box.width() / 2 + layout::arrow_gap + out);
-            return game.display_metrics.from_canvas(box.centre() + vec2(x, down));
+            const double edge = side < 0 ? body.x1 : body.x2;
+            return vec2(edge + side * display.on_pixels((layout::arrow_gap + out) * display.s),
+                        body.centre().y + display.on_pixels(down * display.s));
         };
         const double half = box.height() / 2 - 1.75 * border;
         const double base = 1.25 * border;

@@ -15,26 +15,44 @@ struct run {
     bool operator==(const run&) const = default;
 };
 
-/// Down one column, the colours met in turn and how many pixels each covers.
-std::vector<run> runs_down(const snapshot& frame, int x, int top, int bottom) {
+/// From a pixel on, one step at a time, the colours met in turn and how many pixels each covers.
+std::vector<run> runs_from(const snapshot& frame, glm::ivec2 from, glm::ivec2 step, int pixels) {
     std::vector<run> runs;
-    for (int y = top; y < bottom; ++y) {
-        if (runs.empty() || !(runs.back().tint == frame.at(x, y)))
-            runs.push_back({frame.at(x, y), 1});
+    for (glm::ivec2 at = from; pixels-- > 0; at += step) {
+        if (runs.empty() || !(runs.back().tint == frame.at(at.x, at.y)))
+            runs.push_back({frame.at(at.x, at.y), 1});
         else
             ++runs.back().pixels;
     }
     return runs;
 }
 
+/// A point of the screen layer, as the pixel of the window under it.
+glm::ivec2 pixel_under(const display_metrics& display, vec2 point) {
+    return glm::ivec2(display.to_window(point));
+}
+
 /// From the top of a value bar, through its filled part, down to the button's bottom border.
-std::vector<run> bar_and_border(const snapshot& frame, const button& value, double s) {
+std::vector<run> bar_and_border(const snapshot& frame, const button& value, const display_metrics& display) {
     const rectangle body = value.on_screen();
-    auto column = runs_down(frame, static_cast<int>(body.x1 + 0.4 * body.width()), static_cast<int>(body.y2 - 14 * s),
-                            static_cast<int>(body.y2 + 2));
+    const glm::ivec2 top = pixel_under(display, {body.x1 + 0.4 * body.width(), body.y2 - 14 * display.s});
+    auto column = runs_from(frame, top, {0, 1}, pixel_under(display, body.corner() + body.size()).y + 3 - top.y);
     const auto track = std::ranges::find(column, bar_track, &run::tint);
     if (std::distance(track, column.end()) < 5) return column;
     return {track, track + 5};
+}
+
+/// Outwards from inside a button's border through its arrow, the pixels of the border's colour and of the arrow's.
+std::vector<run> arrow_outwards(const snapshot& frame, const button& value, int side, const display_metrics& display) {
+    const rectangle body = value.on_screen();
+    const double inside = 6 * display.s;
+    const glm::ivec2 from = pixel_under(display, {side < 0 ? body.x1 + inside : body.x2 - inside, body.centre().y});
+    const int reach = static_cast<int>(body.height() + 3 * inside);
+    std::vector<run> dark = runs_from(frame, from, {side, 0}, reach);
+    std::erase_if(dark, [](const run& each) {
+        return !(each.tint == theme::mn_btn_border_color) && !(each.tint == theme::mn_btn_arrow_normal);
+    });
+    return dark;
 }
 
 } // namespace
@@ -51,21 +69,39 @@ TEST(button_pixels, equal_value_buttons_show_the_same_bar_and_border_at_any_wind
         play.rest();
         play.draw();
         const snapshot frame = display->last_frame();
-        const double s = play.game.display_metrics.s;
+        const display_metrics& metrics = play.game.display_metrics;
 
-        const auto first = bar_and_border(frame, *play.find("Contrast: 0"), s);
+        const auto first = bar_and_border(frame, *play.find("Contrast: 0"), metrics);
         ASSERT_EQ(first.size(), 5) << window.x << " x " << window.y;
         EXPECT_EQ(first[1].tint, theme::mn_btn_arrow_normal);
         EXPECT_EQ(first[2].tint, bar_track) << "the rim below the filled part";
         EXPECT_EQ(first[4].tint, theme::mn_btn_border_color);
         for (const char* caption : {"Brightness: 0", "Saturation: 0"}) {
-            const auto other = bar_and_border(frame, *play.find(caption), s);
+            const auto other = bar_and_border(frame, *play.find(caption), metrics);
             ASSERT_EQ(other.size(), 5) << caption << " at " << window.x << " x " << window.y;
             for (std::size_t part = 0; part < 5; ++part) {
                 EXPECT_EQ(other[part].pixels, first[part].pixels)
                     << caption << ", part " << part << " at " << window.x << " x " << window.y;
             }
         }
+    }
+}
+
+TEST(button_pixels, the_two_arrows_of_a_value_button_mirror_each_other_at_any_window_size) {
+    for (const vec2 window : {vec2(960, 480), vec2(800, 600), vec2(1280, 720), vec2(1920, 1080), vec2(2560, 1440)}) {
+        const opened<offscreen_display> display = offscreen_display::open(window, FOBBY_ASSETS_DIR, false);
+        ASSERT_TRUE(display) << display.failure;
+        menu_player play({.real_renderer = &display->renderer()},
+                         [&](scripted_host& host) { host.screen.pixels = window; });
+        play.enter(room_id::settings_display);
+        play.rest();
+        play.draw();
+        const snapshot frame = display->last_frame();
+        const display_metrics& metrics = play.game.display_metrics;
+        const button& value = *play.find("Contrast: 0");
+        const auto left = arrow_outwards(frame, value, -1, metrics);
+        EXPECT_EQ(left.size(), 4) << "border, the arrow's border, the arrow and its tip";
+        EXPECT_EQ(left, arrow_outwards(frame, value, 1, metrics)) << window.x << " x " << window.y;
     }
 }
 
