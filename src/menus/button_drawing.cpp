@@ -134,13 +134,16 @@ void button::draw_captions(const look& style) const {
 
 /// The track shows as a light rim round the filled part. That rim is thinner than a pixel on a small window, so the
 /// bar is laid on whole pixels, with a rim of at least one, or it would come and go from one button to the next.
+/// On the smallest windows the track grows to keep its filled part in sight between the rims.
 void button::draw_bar() const {
     const display_metrics& display = game.display_metrics;
     const rectangle body = display.on_pixels(on_screen());
     const auto inset = [&](double design) { return display.on_pixels(design * display.s); };
-    const rectangle track{body.x1 + inset(bar_inset + picture_side()), body.y2 - inset(bar_inset + bar_height),
-                          body.x2 - inset(bar_inset), body.y2 - inset(bar_inset)};
-    rectangle filled = track.grown(-display.line_on_pixels(display.s));
+    const double rim = display.line_on_pixels(display.s);
+    const double bottom = body.y2 - inset(bar_inset);
+    const rectangle track{body.x1 + inset(bar_inset + picture_side()), bottom - std::max(inset(bar_height), 3 * rim),
+                          body.x2 - inset(bar_inset), bottom};
+    rectangle filled = track.grown(-rim);
     filled.x2 = filled.x1 + display.on_pixels(filled.width() * std::clamp(*bar, 0.0, 1.0));
     game.canvas.draw_rectangle(track, bar_track);
     game.canvas.draw_rectangle(filled, mn_btn_arrow_normal);

@@ -60,7 +60,8 @@ std::vector<run> arrow_outwards(const snapshot& frame, const button& value, int 
 // Without smoothed edges, as in a window on a software renderer, a line thinner than a pixel shows or not by where it
 // happens to sit.
 TEST(button_pixels, equal_value_buttons_show_the_same_bar_and_border_at_any_window_size) {
-    for (const vec2 window : {vec2(1000, 560), vec2(960, 480), vec2(800, 600), vec2(1366, 768), vec2(1920, 1080)}) {
+    for (const vec2 window :
+         {vec2(1000, 560), vec2(960, 480), vec2(800, 600), vec2(1366, 768), vec2(1920, 1080), vec2(640, 400)}) {
         const opened<offscreen_display> display = offscreen_display::open(window, FOBBY_ASSETS_DIR, false);
         ASSERT_TRUE(display) << display.failure;
         menu_player play({.real_renderer = &display->renderer()},
