@@ -29,8 +29,11 @@ TEST(visibility, hides_only_what_the_camera_cannot_see) {
         {"platform = [{ x = 600, y = 400, z = 110, z2 = 126 }]", false},
         {"[more]\norb = [{ x = 600, y = 400, z = 300, z_override = true }]", true},
         {"platform = [{ x = 560, y = -200, y_scale = 75 }]", true},        // every corner is out of view
+        {"platform = [{ x = 200, y = 200, x_scale = 60 }]", true},         // it starts behind the camera
+        {"platform = [{ x = 20, y = 300, y_scale = 12 }]", false},         // across the line of sight, behind
         {"ice = [{ x = 200, y = 850, y_scale = 40, angle = 120 }]", true}, // only being turned brings it into view
         {"daisy = [{ x = 800, y = 400 }]" + overhead, true},
+        {"daisy = [{ x = 200, y = 400 }]" + overhead, true}, // behind the camera, which looks down on it
         {"daisy = [{ x = 840, y = 400 }]" + overhead, false},
     };
     for (const auto& [thing, seen] : cases) {
@@ -49,6 +52,7 @@ TEST(visibility, each_viewport_has_its_own_answer_whichever_frame_its_camera_tur
         play.run(4);
         EXPECT_EQ(play.the<big_tree>(0).my_visible, (std::array{true, false}));
         EXPECT_EQ(play.the<big_tree>(1).my_visible, (std::array{false, true}));
+        EXPECT_TRUE(play.the<big_tree>(0).visible && play.the<big_tree>(1).visible);
     }
 }
 
