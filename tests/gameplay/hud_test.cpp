@@ -36,6 +36,7 @@ TEST(hud, ends_a_level_with_a_banner_and_then_its_records) {
         play.tap(key::escape);
         play.run(5 * fps / 2 - 7);
         EXPECT_TRUE(play.level().shows_banner());
+        EXPECT_THAT(play.lines(), Contains("1/1")) << "the count stays over the banner";
         EXPECT_EQ(play.times_played(sound::snd_level_finish), 1);
         play.run();
         EXPECT_TRUE(play.shows(dialog_purpose::level_end));
