@@ -123,6 +123,15 @@ TEST(hud, splits_the_screen_during_play_and_gives_both_saves_the_records) {
     play.tap(1, pad_face1);
     play.run(30);
     EXPECT_EQ(play.game.display_metrics.viewports().size(), 2U);
+    // The halves share one count and one clock, each drawn as often as on a whole screen.
+    const auto times_drawn = [](playground& any, const std::string& text) {
+        return std::ranges::count(any.lines(), text);
+    };
+    playground alone;
+    const std::string clock = format_time(play.level().level_time);
+    ASSERT_EQ(format_time(alone.level().level_time), "00:00");
+    EXPECT_EQ(times_drawn(play, "0/1"), times_drawn(alone, "0/1"));
+    EXPECT_EQ(times_drawn(play, clock), times_drawn(alone, "00:00"));
     finish(play);
     EXPECT_EQ(play.game.display_metrics.viewports().size(), 1U);
     EXPECT_EQ(record_in(play, 1).best_jumps, 2);
