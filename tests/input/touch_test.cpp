@@ -51,12 +51,16 @@ TEST_F(touch, the_stick_is_centred_on_the_first_finger_and_drives_by_its_reach) 
 }
 
 TEST_F(touch, a_swipe_turns_the_camera_and_ends_the_tutorial) {
+    finger({900, 400}, true, 1);
+    finger({890, 400}, true, 1);
+    finger({890, 400}, false, 1);
+    EXPECT_EQ(level().tutorial.tutorial_spot[0], hint::walk) << "a swipe before walking";
     finger({300, 500});
     finger({300, 400});
     EXPECT_EQ(level().tutorial.tutorial_spot[0], hint::jump);
     finger({900, 400}, true, 1);
     finger({840, 400}, true, 1);
-    EXPECT_NEAR(camera().camera_direction, 30, 1e-9);
+    EXPECT_NEAR(camera().camera_direction, 35, 1e-9);
     EXPECT_EQ(level().tutorial.tutorial_spot[0], hint::none);
 }
 
