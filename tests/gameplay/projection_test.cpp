@@ -48,6 +48,13 @@ TEST(projection, stays_where_it_was_turned_until_it_is_snapped) {
     EXPECT_EQ(play.camera().camera_direction, 40);
     play.run(40);
     EXPECT_EQ(play.camera().camera_direction, 0);
+
+    play.hold(key::e, 10);
+    play.hold(key::r, 1);
+    play.hold(key::e, 1);
+    play.tap(key::space); // which takes up a snap that the mouse broke into
+    play.run(40);
+    EXPECT_EQ(play.camera().camera_direction, 45) << "a turn by key ends a snap";
 }
 
 TEST(projection, comes_in_front_of_whatever_would_hide_the_player) {
