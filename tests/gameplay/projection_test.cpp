@@ -65,6 +65,9 @@ TEST(projection, comes_in_front_of_whatever_would_hide_the_player) {
         {"height_wall = [{ x = 300, y = 380, y_scale = 3 }]", 79},
         {"big_tree = [{ x = 308, y = 400, height = 100 }]", 79},
         {"platform = [{ x = 300, y = 380, y_scale = 3, z2 = 32 }]", 144}, // seen over
+        {"platform = [{ x = 300, y = 392, z = 48, z2 = 64 }]", 144},      // small enough to see past
+        {"moving_platform = [{ x = 300, y = 380, y_scale = 3, z2 = 100 }]", 79},
+        {"wall = [{ x = 280, y = 384, x_scale = 4, angle = -30 }]", 92}, // by its turned edge, not its box
     };
     for (const auto& [obstacle, distance] : obstacles) {
         playground play({.things = obstacle});
