@@ -192,6 +192,21 @@ TEST(touch_layout_screen, keeps_a_layout_only_when_it_is_saved) {
     EXPECT_NEAR(jump_control_x(again), 5, 0.01);
 }
 
+TEST(touch_layout_screen, a_control_dragged_over_a_button_does_not_press_it) {
+    menu_player play(on_android);
+    play.enter(room_id::touch_customize);
+    const button& save = *play.find("Save Changes");
+    for (const vec2 place : {play.game.display_metrics.size() * vec2(0.85), save.on_screen().centre()}) {
+        play.point(place, true);
+        play.run(2);
+    }
+    EXPECT_FALSE(save.pressed);
+    play.point(save.on_screen().centre(), false);
+    play.run(2);
+    play.rest();
+    EXPECT_EQ(play.game.current_room, room_id::touch_customize);
+}
+
 TEST(touch_layout_screen, cancels_when_the_touch_screen_goes_in_the_middle_of_a_drag) {
     menu_player play(on_android);
     play.enter(room_id::touch_customize);
