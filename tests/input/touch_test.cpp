@@ -93,6 +93,15 @@ TEST_F(touch, a_finger_on_a_control_works_that_and_nothing_else) {
     finger(on(action::jump) - vec2(40, 0));
     EXPECT_EQ(level().jump_count, 1);
     EXPECT_EQ(camera().camera_direction, 0);
+    finger(on(action::jump), false);
+
+    game.preferences.touch_layout[action::jump].xp = 5; // in the stick's half
+    const vec2 standing = hero().position();
+    finger(on(action::jump));
+    finger(on(action::jump) - vec2(0, 40));
+    run(10);
+    EXPECT_EQ(hero().position(), standing);
+    finger(on(action::jump), false);
 
     finger(on(action::pause), true, 1);
     EXPECT_FALSE(game.pause_state.pause);
