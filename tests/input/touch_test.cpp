@@ -1,6 +1,6 @@
 #include "gameplay/playground.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace fobby {
 namespace {
@@ -55,9 +55,11 @@ TEST_F(touch, a_swipe_turns_the_camera_and_ends_the_tutorial) {
     finger({890, 400}, true, 1);
     finger({890, 400}, false, 1);
     EXPECT_EQ(level().tutorial.tutorial_spot[0], hint::walk) << "a swipe before walking";
+    EXPECT_THAT(lines(), testing::Contains(testing::HasSubstr("Drag on the Left Side")));
     finger({300, 500});
     finger({300, 400});
     EXPECT_EQ(level().tutorial.tutorial_spot[0], hint::jump);
+    EXPECT_THAT(lines(), testing::Contains(testing::HasSubstr("Swipe on the Right Side")));
     finger({900, 400}, true, 1);
     finger({840, 400}, true, 1);
     EXPECT_NEAR(camera().camera_direction, 35, 1e-9);
