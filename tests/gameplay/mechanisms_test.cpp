@@ -38,6 +38,40 @@ TEST(pushable_block, slides_on_after_a_push_and_grinds_only_while_it_moves) {
     }
 }
 
+TEST(pushable_block, goes_the_way_that_a_player_on_its_level_walks_into_it) {
+    const struct {
+        vec2 at;
+        std::vector<key> walk;
+        double z;
+        vec2 moved_at_30;
+        vec2 moved_at_60;
+    } cases[] = {
+        {{430, 400}, {key::w}, 0, {16.5, 0}, {15.6, 0}},
+        {{370, 400}, {key::s}, 0, {-16.5, 0}, {-15.6, 0}},
+        {{400, 430}, {key::d}, 0, {0, 16.5}, {0, 15.6}},
+        {{400, 370}, {key::a}, 0, {0, -16.5}, {0, -15.6}},
+        {{425, 425}, {key::w, key::d}, 0, {16.5, 0}, {8.25, 0}}, // it faces more east than south as it meets it
+        {{414, 400}, {}, 0, {0, 0}, {0, 0}},                     // leaning on it still
+        {{400, 400}, {key::w}, 16, {0, 0}, {0, 0}},              // walking off its top
+    };
+    for (const auto& [at, walk, z, moved_at_30, moved_at_60] : cases) {
+        for (const int fps : {30, 60}) {
+            playground play(
+                {.things = "pushable_block = [{ x = " + number_text(at.x) + ", y = " + number_text(at.y) + " }]",
+                 .z = z,
+                 .fps = fps});
+            for (const key each : walk) play.press(each);
+            play.run(fps / 3);
+            for (const key each : walk) play.release(each);
+            play.run(fps);
+            const vec2 moved = play.the<pushable_block>().position() - at;
+            const vec2 expected = fps == 30 ? moved_at_30 : moved_at_60;
+            EXPECT_NEAR(moved.x, expected.x, 1e-9) << at.x << ", " << at.y << " at " << fps;
+            EXPECT_NEAR(moved.y, expected.y, 1e-9) << at.x << ", " << at.y << " at " << fps;
+        }
+    }
+}
+
 TEST(pushable_block, is_hushed_by_a_pause_that_opens_as_it_sets_off) {
     playground play({.things = "pushable_block = [{ x = 430, y = 400 }]"});
     const pushable_block& block = play.the<pushable_block>();
@@ -66,6 +100,25 @@ TEST(pushable_block, slides_along_a_platform_that_stops_it_and_keeps_its_rider) 
     EXPECT_NEAR(block.x, 402.7, 1e-9);
     EXPECT_NEAR(block.y, 413.5, 1e-9);
     EXPECT_NEAR(point_distance(play.hero().position(), block.position()), 0, 1e-9);
+}
+
+TEST(pushable_block, slides_into_no_platform_on_its_level_and_under_one_above_it) {
+    const std::pair<const char*, bool> cases[] = {
+        {"platform = [{ x = 411, y = 350, y_scale = 8, z2 = 8 }]", false},
+        {"platform = [{ x = 350, y = 411, x_scale = 8, z2 = 8 }]", false},
+        {"platform = [{ x = 411, y = 350, y_scale = 8, z = 20, z2 = 40 }]", true},
+    };
+    for (const auto& [solid, passes] : cases) {
+        playground play({.things = std::string("pushable_block = [{ x = 400, y = 400 }]\n") + solid, .z = 16});
+        pushable_block& block = play.the<pushable_block>();
+        block.slide = {3, 3};
+        const platform& solid_in_the_way = play.the<platform>();
+        for (int frame = 0; frame < 12; ++frame) {
+            play.run();
+            ASSERT_TRUE(passes || !block.overlaps(solid_in_the_way)) << solid << ", frame " << frame;
+        }
+        EXPECT_EQ(block.overlaps(solid_in_the_way), passes) << solid;
+    }
 }
 
 TEST(pushable_block, stops_at_a_player_in_its_way_while_its_rider_slides_on) {
