@@ -168,27 +168,37 @@ TEST(moving_platform, turns_back_at_what_is_in_its_way_and_at_nothing_else) {
     struct meeting {
         std::string bounds;
         std::string obstacle;
-        bool turns;
+        std::optional<vec2> turned_at; // where it is at the end of the frame that turned it
+        int level = 1;
     };
     const meeting cases[] = {
-        {"", "platform = [{ x = 400, y = 200, z2 = 31 }]", false},
-        {"", "platform = [{ x = 400, y = 200, z2 = 32 }]", true},
-        {"", "wall = [{ x = 400, y = 200 }]", true},
-        {"", "grass_wall = [{ x = 404, y = 200, angle = 90 }]", true},
-        {"", "big_tree = [{ x = 408, y = 208, height = 20 }]", false},
-        {"", "big_tree = [{ x = 408, y = 208, height = 40 }]", true},
-        {", x_min = 0, x_max = 400", "", true},
-        {", x_min = 0, x_max = 900", "wall = [{ x = 400, y = 200 }]", false},
+        {"", "platform = [{ x = 400, y = 200, z2 = 31 }]", {}},
+        {"", "platform = [{ x = 400, y = 200, z2 = 32 }]", vec2(380, 200)},
+        {"", "platform = [{ x = 400, y = 200, z = 48, z2 = 60 }]", vec2(380, 200)},
+        {"", "platform = [{ x = 400, y = 200, z = 50, z2 = 60 }]", {}},
+        {"", "wall = [{ x = 400, y = 200 }]", vec2(380, 200)},
+        {"", "grass_wall = [{ x = 404, y = 200, angle = 90 }]", vec2(380, 200)},
+        {"", "snow_wall = [{ x = 416, y = 208 }]", vec2(380, 200), 9},
+        {"", "snow_wall_short = [{ x = 416, y = 208 }]", vec2(380, 200), 9},
+        {"", "big_tree = [{ x = 408, y = 208, height = 20 }]", {}},
+        {"", "big_tree = [{ x = 408, y = 208, height = 40 }]", vec2(380, 200)},
+        {", x_min = 0, x_max = 400", "", vec2(380, 200)},
+        {", x_min = 0, x_max = 900", "wall = [{ x = 400, y = 200 }]", {}},
+        {", direction = 180, x_min = 250, x_max = 900", "", vec2(254, 200)},
+        {", direction = 90, y_min = 150, y_max = 900", "", vec2(300, 154)},
+        {", direction = 270, y_min = 0, y_max = 300", "", vec2(300, 280)},
     };
-    for (const auto& [bounds, obstacle, turns] : cases) {
+    for (const auto& [bounds, obstacle, turned_at, level] : cases) {
         SCOPED_TRACE(bounds + obstacle);
         const std::string ferry =
             "moving_platform = [{ x = 300, y = 200, z = 32, z2 = 48, my_speed = 2" + bounds + " }]\n";
-        playground play({ferry + obstacle});
+        playground play({.things = ferry + obstacle, .level = level});
         const moving_platform& lift = play.the<moving_platform>();
-        play.run_until([&] { return lift.my_speed < 0 || lift.x > 450; });
-        EXPECT_EQ(lift.my_speed, turns ? -2 : 2);
-        EXPECT_NEAR(lift.previous.x, turns ? 384 : 450, 2);
+        play.run_until([&] { return lift.my_speed < 0 || point_distance(lift.position(), {300, 200}) > 150; });
+        EXPECT_EQ(lift.my_speed, turned_at ? -2 : 2);
+        if (turned_at) {
+            EXPECT_EQ(lift.position(), *turned_at);
+        }
     }
 }
 
@@ -206,16 +216,19 @@ TEST(moving_platform, two_that_meet_both_turn_and_so_does_one_that_meets_a_playe
 }
 
 TEST(moving_platform, takes_a_flower_and_its_stem_along_and_waits_out_a_pause) {
-    for (const std::string kind : {"bouncy_flower", "daisy"}) {
-        playground play({kind + " = [{ x = 316, y = 216 }]\n" +
-                         "moving_platform = [{ x = 300, y = 200, scale = 2, my_speed = 2 }]"});
-        play.run(20);
-        play.game.pause_state.pause = true;
-        play.run(20);
+    for (const int fps : {30, 60}) {
+        for (const std::string kind : {"bouncy_flower", "daisy"}) {
+            playground play({.things = kind + " = [{ x = 316, y = 216 }]\n" +
+                                       "moving_platform = [{ x = 300, y = 200, scale = 2, my_speed = 2 }]",
+                             .fps = fps});
+            play.run(fps * 2 / 3);
+            play.game.pause_state.pause = true;
+            play.run(fps * 2 / 3);
 
-        EXPECT_EQ(play.the<moving_platform>().x, 340);
-        EXPECT_EQ(play.the<flower>().base(), vec3(356, 216, 16)) << kind;
-        EXPECT_EQ(play.the<flower_stem>().base(), vec3(356, 216, 16)) << kind;
+            EXPECT_EQ(play.the<moving_platform>().x, 340) << fps;
+            EXPECT_EQ(play.the<flower>().base(), vec3(356, 216, 16)) << kind << " at " << fps;
+            EXPECT_EQ(play.the<flower_stem>().base(), vec3(356, 216, 16)) << kind << " at " << fps;
+        }
     }
 }
 
