@@ -236,10 +236,21 @@ TEST(crumbling_rock, bursts_into_chunks_and_forms_again_after_three_and_a_half_s
     for (const int fps : {30, 60}) {
         playground play({.things = "crumbling_rock = [{ x = 600, y = 400, y_scale = 2 }]", .fps = fps});
         crumbling_rock& rock = play.the<crumbling_rock>();
+        const auto drawn = [&] {
+            play.draw();
+            return std::ranges::count(play.host.blind.shapes_drawn,
+                                      play.game.mesh_handles[mesh_id::mod_crumbling_rock].get());
+        };
+        ASSERT_EQ(drawn(), 1);
         rock.crumble();
         EXPECT_EQ(play.game.room.count<rock_chunk>(), 13);
+        EXPECT_EQ(drawn(), 0);
+        play.game.pause_state.pause = true;
+        play.run(fps);
+        play.game.pause_state.pause = false;
         EXPECT_EQ(frames_until(play, [&] { return !rock.is_crumbled; }), 3.5 * fps);
         EXPECT_FALSE(play.game.room.exists<rock_chunk>());
+        EXPECT_EQ(drawn(), 1);
     }
 }
 
@@ -268,17 +279,26 @@ TEST(bouncy_flower, wobbles_after_a_bounce_and_holds_its_shape_through_a_pause) 
 }
 
 TEST(daisy, tips_a_second_after_it_is_touched_though_the_player_has_left_and_then_rights_itself) {
-    playground play({.things = "daisy = [{ x = 405, y = 400 }]", .z = 60});
-    const daisy& head = play.the<daisy>();
-    ASSERT_TRUE(play.run_until([&] { return head.shaking; }));
-    EXPECT_EQ(play.hero().z, 32);
-    play.hero().x = 600;
+    // Frames until it tips, until it stands again, and until it is upright, after it has shaken for a frame.
+    const std::pair<int, std::array<int, 3>> cases[] = {{30, {28, 8, 9}}, {60, {58, 16, 17}}};
+    for (const auto& [fps, frames] : cases) {
+        playground play({.things = "daisy = [{ x = 405, y = 400 }]", .z = 60, .fps = fps});
+        const daisy& head = play.the<daisy>();
+        ASSERT_TRUE(play.run_until([&] { return head.shaking; }));
+        EXPECT_EQ(play.hero().z, 32);
+        play.hero().x = 600;
+        play.game.pause_state.pause = true;
+        play.run(fps);
+        play.game.pause_state.pause = false;
+        play.run();
+        EXPECT_TRUE(head.shaking) << fps;
 
-    EXPECT_EQ(frames_until(play, [&] { return !head.is_solid(); }), 29);
-    EXPECT_EQ(frames_until(play, [&] { return head.is_solid(); }), 8);
-    EXPECT_EQ(frames_until(play, [&] { return head.tip_over == daisy::tilt::upright; }), 9);
-    EXPECT_FALSE(head.shaking);
-    EXPECT_EQ(play.times_played(sound::snd_daisy), 1);
+        EXPECT_EQ(frames_until(play, [&] { return !head.is_solid(); }), frames[0]);
+        EXPECT_EQ(frames_until(play, [&] { return head.is_solid(); }), frames[1]);
+        EXPECT_EQ(frames_until(play, [&] { return head.tip_over == daisy::tilt::upright; }), frames[2]);
+        EXPECT_FALSE(head.shaking);
+        EXPECT_EQ(play.times_played(sound::snd_daisy), 1);
+    }
 }
 
 TEST(leaf_parachute, is_back_two_seconds_after_it_was_taken) {
