@@ -12,6 +12,7 @@ TEST(footprint, edges_that_only_touch_do_not_overlap) {
     EXPECT_FALSE(block.crossed_by({-5, 0}, {30, 0}));
     EXPECT_TRUE(block.crossed_by({-5, 8}, {30, 9}));
     EXPECT_FALSE(block.crossed_by({-5, 8}, {-1, 8}));
+    EXPECT_FALSE(block.crossed_by({-8, 8}, {8, -8})) << "through a corner";
 }
 
 TEST(footprint, a_turned_footprint_is_a_true_turned_rectangle) {

@@ -65,9 +65,10 @@ TEST_F(room_test, a_timer_set_by_another_timer_waits_its_full_count) {
     witness& one = add('1');
     witness& two = add('2');
     one.on_event = [&](char event) {
-        if (event == 't') two.set_timer(3, 1);
+        if (event == 't') two.set_timer(3, 0.4); // at least the one frame
     };
     one.set_timer(0, 1.75);
+    one.set_timer(1, 5); // not so soon as the first
     EXPECT_EQ(frame().find('t'), std::string::npos);
     EXPECT_EQ(one.timer_left(0), 1);
     EXPECT_EQ(frame(), "1b 2b 1t 1s 2s 1a 2a ");
@@ -97,7 +98,10 @@ TEST_F(room_test, an_interrupted_frame_stops_and_only_the_persistent_outlive_the
     one.on_event = [&](char event) {
         if (event == 's') stage.interrupt();
     };
+    body& walker = stage.make<body>(stage, placement{10, 10});
+    walker.speed = 2;
     EXPECT_EQ(frame(), "1b 2b 1s ");
+    EXPECT_EQ(walker.position(), vec2(10, 10)) << "it has no motion either";
     stage.end();
     EXPECT_FALSE(two);
     EXPECT_EQ(stage.instance_count(), 1);
@@ -133,6 +137,14 @@ TEST(path, goes_round_either_way) {
     EXPECT_NEAR(point_distance(loop.point_at(-1e-17), loop.point_at(0)), 0, 1e-9);
 }
 
+TEST(path, curves_through_its_points) {
+    const std::array<vec2, 4> square{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}};
+    const path loop(square);
+    EXPECT_EQ(loop.point_at(0), vec2(0, 0));
+    // Halfway along a side, it bulges out as far as the curve through the corners does.
+    EXPECT_NEAR(point_distance(loop.point_at(loop.length() / 8), {50, -12.5}), 0, 1e-9);
+}
+
 TEST_F(room_test, a_path_is_followed_at_an_even_speed_and_goes_round_again) {
     const std::array<vec2, 4> square{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}};
     body& flyer = stage.make<body>(stage, placement{500, 500});
@@ -141,6 +153,7 @@ TEST_F(room_test, a_path_is_followed_at_an_even_speed_and_goes_round_again) {
     for (int step = 0; step < 200; ++step) {
         frame();
         ASSERT_NEAR(point_distance({}, flyer.displacement()), pace, 0.05);
+        ASSERT_EQ(flyer.direction, point_direction(flyer.previous, flyer.position())) << "it faces the way it goes";
     }
     EXPECT_NEAR(point_distance(flyer.position(), {500, 500}), 0, 1e-6);
 }
