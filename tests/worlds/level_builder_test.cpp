@@ -1,7 +1,9 @@
 #include "gameplay/hidden_model.h"
+#include "gameplay/mechanisms/crumbling_rock.h"
 #include "gameplay/mechanisms/pushable_block.h"
 #include "gameplay/mechanisms/teleporter.h"
 #include "gameplay/playground.h"
+#include "gameplay/solids/big_tree.h"
 #include "gameplay/solids/grass_wall.h"
 #include "gameplay/solids/ice.h"
 #include "gameplay/solids/platform.h"
@@ -89,12 +91,27 @@ TEST(level_builder, walls_cover_the_lines_they_are_laid_along) {
 TEST(level_builder, a_scatter_keeps_off_solids_or_stands_on_them_whatever_the_dice) {
     playground play({.things = R"(
         platform = [{ x = 100, y = 100, scale = 6, z2 = 40 }]
+        wall = [{ x = 30, y = 100, scale = 3 }]
+        big_tree = [{ x = 240, y = 120, scale = 3 }]
+        ice = [{ x = 90, y = 210, scale = 3, z = 8, z2 = 12 }, { x = 150, y = 210, scale = 3, z = 30, z2 = 34 }]
         scatter = [
             { kind = "tall_grass", count = 40, x = 150, y = 150, radius = 120 },
             { kind = "crystal", count = 10, from = [90, 90], to = [200, 200], on_solids = true, scale = [2, 3] },
         ])"});
     play.run(3);
     EXPECT_THAT(values_of<tall_grass>(play.game, &tall_grass::z), AllOf(testing::SizeIs(40), Each(0)));
+    const auto tufts_on = [&](const body& solid) {
+        return std::ranges::count_if(play.game.room.all<tall_grass>(), [&](const tall_grass& tuft) {
+            return footprint(rectangle::at(tuft.position() - 13.0, {26, 26})).overlaps(solid.footprint());
+        });
+    };
+    EXPECT_EQ(tufts_on(*play.game.room.first<wall>()), 0);
+    EXPECT_EQ(tufts_on(*play.game.room.first<big_tree>()), 0);
+    EXPECT_EQ(tufts_on(play.the<ice>(0)), 0);
+    EXPECT_GT(tufts_on(play.the<ice>(1)), 0) << "under a roof";
+    for (const tall_grass& each : play.game.room.all<tall_grass>()) {
+        EXPECT_LE(point_distance(each.position(), {150, 150}), 120) << "in the round";
+    }
     EXPECT_THAT(values_of<crystal>(play.game, &crystal::x_scale), Each(AllOf(Ge(2), Lt(3))));
     const rectangle top{100, 100, 196, 196};
     for (const crystal& each : play.game.room.all<crystal>()) {
@@ -136,8 +153,15 @@ TEST(group_rules, some_spare_what_the_file_has_set_and_some_do_not) {
     EXPECT_THAT(values_of<platform>(cavern.game, &platform::snow), Each(true));
     EXPECT_THAT(values_of<ice>(cavern.game, &ice::z2), ElementsAre(64));
 
-    playground maze({.things = things, .level = 39});
+    playground maze({.things = things + "\ncrumbling_rock = [{ x = 9, y = 200 }, { x = 90, y = 200, z = 40, z2 = 64 }]",
+                     .level = 39});
     EXPECT_THAT(values_of<platform>(maze.game, &platform::z2), ElementsAre(AllOf(Ge(28), Lt(36)), 20));
+    EXPECT_THAT(values_of<crumbling_rock>(maze.game, &crumbling_rock::z), ElementsAre(8, 40));
+    EXPECT_THAT(values_of<crumbling_rock>(maze.game, &crumbling_rock::z2), ElementsAre(32, 64));
+
+    playground walled(
+        {.things = "platform = [{ x = 9, y = 9, x_scale = 3 }, { x = 90, y = 9, scale = 2 }]", .level = 10});
+    EXPECT_THAT(values_of<platform>(walled.game, &platform::z2), ElementsAre(64, 16));
 }
 
 } // namespace
