@@ -119,13 +119,28 @@ TEST(ground_props, settle_on_the_highest_support_that_their_kind_knows) {
 }
 
 TEST(ground_props, give_way_underfoot_and_spring_back) {
-    playground play({.things = "tall_grass = [{ x = 400, y = 400 }]\nmushroom = [{ x = 400, y = 400 }]"});
-    const tall_grass& tuft = *play.game.room.first<tall_grass>();
-    const mushroom& cap = *play.game.room.first<mushroom>();
-    play.run(10);
-    EXPECT_EQ(std::pair(tuft.flatten, cap.flatten), std::pair(0.2, 0.8));
-    play.hold(key::w, 20);
-    EXPECT_EQ(std::pair(tuft.flatten, cap.flatten), std::pair(1.0, 1.0));
+    const std::string props = "tall_grass = [{ x = 400, y = 400 }]\nmushroom = [{ x = 400, y = 400 }]";
+    for (const int fps : {30, 60}) {
+        playground play({.things = props, .fps = fps});
+        const tall_grass& tuft = *play.game.room.first<tall_grass>();
+        const mushroom& cap = *play.game.room.first<mushroom>();
+        play.run(1 + fps / 15); // the first frame settles them
+        EXPECT_NEAR(tuft.flatten, 0.6, 1e-9) << fps;
+        EXPECT_NEAR(cap.flatten, 0.8, 1e-9) << fps;
+        play.game.pause_state.pause = true;
+        play.run(fps);
+        play.game.pause_state.pause = false;
+        EXPECT_NEAR(tuft.flatten, 0.6, 1e-9) << fps << ", paused";
+
+        play.run(fps / 3);
+        EXPECT_EQ(std::pair(tuft.flatten, cap.flatten), std::pair(0.2, 0.8));
+        play.hold(key::w, fps * 2 / 3);
+        EXPECT_EQ(std::pair(tuft.flatten, cap.flatten), std::pair(1.0, 1.0));
+    }
+
+    playground above({.things = props, .z = 60});
+    above.run(8);
+    EXPECT_EQ(above.game.room.first<tall_grass>()->flatten, 1) << "out of reach";
 }
 
 TEST(footfalls, leave_prints_in_snow_and_splash_in_a_puddle) {
@@ -154,8 +169,25 @@ TEST(snow_tracks, last_only_on_open_snow_and_then_fade) {
         print->z = at.z;
         play.run(2);
         EXPECT_EQ(bool(print), lasts) << at.x;
+        if (lasts) {
+            EXPECT_TRUE(print->visible) << at.x;
+        }
         play.run(100);
         EXPECT_FALSE(print);
+    }
+}
+
+TEST(snow_tracks, fade_as_long_at_either_frame_rate_and_not_during_a_pause) {
+    for (const int fps : {30, 60}) {
+        playground play({.level = winter, .fps = fps});
+        play.hero().x = 600; // so that its own prints do not count
+        const handle<snow_track> print = play.game.make<snow_track>(placement{300, 100});
+        play.game.pause_state.pause = true;
+        play.run(fps);
+        play.game.pause_state.pause = false;
+        int frames = 0;
+        for (; print && frames < 1000; ++frames) play.run();
+        EXPECT_EQ(frames, 100 * fps / 30) << fps;
     }
 }
 
