@@ -39,6 +39,8 @@ TEST(level_file, a_bad_entry_is_refused_with_its_line_and_the_reason) {
         {"platform = [{ x = 1, y = 1, z = 40 }]", "needs a z2 above its z"},
         {"ice = [{ x = 1, y = 1, top_down = 0.5 }]", "must be true or false"},
         {"moving_platform = [{ x = 1, y = 1, x_max = 90 }]", "needs both ends of its range"},
+        {"moving_platform = [{ x = 1, y = 1, x_min = 90, x_max = 10 }]", "the lesser as the minimum"},
+        {"moving_platform = [{ x = 1, y = 1, y_min = 9, y_max = 9 }]", "the lesser as the minimum"},
         {"teleporter = [{ x = 1, y = 1, teleport_id = '#37eb0g' }]", "must be a colour"},
         {"teleporter = [{ x = 1, y = 1, teleport_id = 1 }, { x = 9, y = 9, teleport_id = 2 }]", "exactly one partner"},
         {"teleporter = [{ x = 1, y = 1 }, { x = 5, y = 5 }, { x = 9, y = 9 }]", "exactly one partner"},
