@@ -131,8 +131,11 @@ TEST(player_contacts, a_moving_platform_carries_it_until_a_block_is_in_the_way) 
     EXPECT_EQ(play.hero().x, 444);
 }
 
+// A red pair on the way, and a blue pair out of it.
 constexpr const char* teleporters = R"(teleporter = [{ x = 500, y = 400, z = 20, teleport_id = "#ff0000" },
-                                                     { x = 800, y = 700, z = 90, teleport_id = "#ff0000" }])";
+                                                     { x = 800, y = 700, z = 90, teleport_id = "#ff0000" },
+                                                     { x = 100, y = 1000, z = 20, teleport_id = "#0000ff" },
+                                                     { x = 1000, y = 100, z = 20, teleport_id = "#0000ff" }])";
 
 TEST(player_contacts, a_teleporter_sends_it_to_its_twin_and_not_back) {
     playground play({.things = teleporters});
