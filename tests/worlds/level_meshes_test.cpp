@@ -76,6 +76,7 @@ TEST(level_meshes, a_level_builds_what_its_season_and_its_hidden_model_call_for)
         {14, "", mod_grass_wall, false},
         {14, "", mod_rock, true},
         // A hidden model brings its whole family.
+        {1, "", mod_fubbly, false}, // the second player's look, for one player
         {33, hidden, mod_fubbly_blink_2, true},
         {1, hidden, mod_daisy_transparent, true},
         {1, hidden, mod_leaf, true},
