@@ -1,4 +1,5 @@
 #include "gameplay/hidden_model.h"
+#include "gameplay/mechanisms/bouncy_flower.h"
 #include "gameplay/mechanisms/moving_platform.h"
 #include "gameplay/playground.h"
 #include "gameplay/solids/platform.h"
@@ -92,6 +93,9 @@ TEST(player_contacts, flowers_and_rocks_throw_it_up_without_counting_a_jump) {
         EXPECT_NEAR(play.peak(20), 24.1 + rise, 0.001) << spring;
         EXPECT_EQ(play.level().jump_count, 0);
     }
+
+    playground play({.things = springs[0].first, .z = 24});
+    EXPECT_TRUE(play.run_until([&] { return play.the<bouncy_flower>().jiggle != 1; }, 10)) << "the flower wobbles";
 }
 
 TEST(player_contacts, a_flower_under_a_floor_does_not_bounce_through_it) {
