@@ -55,6 +55,18 @@ std::vector<run> arrow_outwards(const snapshot& frame, const button& value, int 
     return dark;
 }
 
+/// The display settings, drawn without smoothed edges in a window of this size.
+void with_display_settings(vec2 window, const auto& look) {
+    const opened<offscreen_display> display = offscreen_display::open(window, FOBBY_ASSETS_DIR, false);
+    ASSERT_TRUE(display) << display.failure;
+    menu_player play({.real_renderer = &display->renderer()},
+                     [&](scripted_host& host) { host.screen.pixels = window; });
+    play.enter(room_id::settings_display);
+    play.rest();
+    play.draw();
+    look(display->last_frame(), play, play.game.display_metrics);
+}
+
 } // namespace
 
 // Without smoothed edges, as in a window on a software renderer, a line thinner than a pixel shows or not by where it
@@ -62,47 +74,32 @@ std::vector<run> arrow_outwards(const snapshot& frame, const button& value, int 
 TEST(button_pixels, equal_value_buttons_show_the_same_bar_and_border_at_any_window_size) {
     for (const vec2 window :
          {vec2(1000, 560), vec2(960, 480), vec2(800, 600), vec2(1366, 768), vec2(1920, 1080), vec2(640, 400)}) {
-        const opened<offscreen_display> display = offscreen_display::open(window, FOBBY_ASSETS_DIR, false);
-        ASSERT_TRUE(display) << display.failure;
-        menu_player play({.real_renderer = &display->renderer()},
-                         [&](scripted_host& host) { host.screen.pixels = window; });
-        play.enter(room_id::settings_display);
-        play.rest();
-        play.draw();
-        const snapshot frame = display->last_frame();
-        const display_metrics& metrics = play.game.display_metrics;
-
-        const auto first = bar_and_border(frame, *play.find("Contrast: 0"), metrics);
-        ASSERT_EQ(first.size(), 5) << window.x << " x " << window.y;
-        EXPECT_EQ(first[1].tint, theme::mn_btn_arrow_normal);
-        EXPECT_EQ(first[2].tint, bar_track) << "the rim below the filled part";
-        EXPECT_EQ(first[4].tint, theme::mn_btn_border_color);
-        for (const char* caption : {"Brightness: 0", "Saturation: 0"}) {
-            const auto other = bar_and_border(frame, *play.find(caption), metrics);
-            ASSERT_EQ(other.size(), 5) << caption << " at " << window.x << " x " << window.y;
-            for (std::size_t part = 0; part < 5; ++part) {
-                EXPECT_EQ(other[part].pixels, first[part].pixels)
-                    << caption << ", part " << part << " at " << window.x << " x " << window.y;
+        with_display_settings(window, [&](const snapshot& frame, menu_player& play, const display_metrics& metrics) {
+            const auto first = bar_and_border(frame, *play.find("Contrast: 0"), metrics);
+            ASSERT_EQ(first.size(), 5) << window.x << " x " << window.y;
+            EXPECT_EQ(first[1].tint, theme::mn_btn_arrow_normal);
+            EXPECT_EQ(first[2].tint, bar_track) << "the rim below the filled part";
+            EXPECT_EQ(first[4].tint, theme::mn_btn_border_color);
+            for (const char* caption : {"Brightness: 0", "Saturation: 0"}) {
+                const auto other = bar_and_border(frame, *play.find(caption), metrics);
+                ASSERT_EQ(other.size(), 5) << caption << " at " << window.x << " x " << window.y;
+                for (std::size_t part = 0; part < 5; ++part) {
+                    EXPECT_EQ(other[part].pixels, first[part].pixels)
+                        << caption << ", part " << part << " at " << window.x << " x " << window.y;
+                }
             }
-        }
+        });
     }
 }
 
 TEST(button_pixels, the_two_arrows_of_a_value_button_mirror_each_other_at_any_window_size) {
     for (const vec2 window : {vec2(960, 480), vec2(800, 600), vec2(1280, 720), vec2(1920, 1080), vec2(2560, 1440)}) {
-        const opened<offscreen_display> display = offscreen_display::open(window, FOBBY_ASSETS_DIR, false);
-        ASSERT_TRUE(display) << display.failure;
-        menu_player play({.real_renderer = &display->renderer()},
-                         [&](scripted_host& host) { host.screen.pixels = window; });
-        play.enter(room_id::settings_display);
-        play.rest();
-        play.draw();
-        const snapshot frame = display->last_frame();
-        const display_metrics& metrics = play.game.display_metrics;
-        const button& value = *play.find("Contrast: 0");
-        const auto left = arrow_outwards(frame, value, -1, metrics);
-        EXPECT_EQ(left.size(), 4) << "border, the arrow's border, the arrow and its tip";
-        EXPECT_EQ(left, arrow_outwards(frame, value, 1, metrics)) << window.x << " x " << window.y;
+        with_display_settings(window, [&](const snapshot& frame, menu_player& play, const display_metrics& metrics) {
+            const button& value = *play.find("Contrast: 0");
+            const auto left = arrow_outwards(frame, value, -1, metrics);
+            EXPECT_EQ(left.size(), 4) << "border, the arrow's border, the arrow and its tip";
+            EXPECT_EQ(left, arrow_outwards(frame, value, 1, metrics)) << window.x << " x " << window.y;
+        });
     }
 }
 
