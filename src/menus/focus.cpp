@@ -107,9 +107,8 @@ void let_go_of_lost_arrows(game& game) {
     if (!item) return;
     if (item->left_arrow == arrow_state::held && !navigate_left_still_held(game))
         item->left_arrow = arrow_state::normal;
-    if (item->right_arrow == arrow_state::held && !navigate_right_still_held(game)) {
+    if (item->right_arrow == arrow_state::held && !navigate_right_still_held(game))
         item->right_arrow = arrow_state::normal;
-    }
 }
 
 void press_shortcut(game& game, shortcut which) {
