@@ -44,14 +44,15 @@ private:
 
     // hud_level_flow.cpp
     void end_level();
-    void write_records(int slot);
+    /// Gives back the record as it stood before this attempt.
+    level_record write_records(int slot);
     void show_level_complete();
     void show_off_level();
 
     // hud_drawing.cpp
     void draw_banner() const;
 
-    level_record local_best; // as it stood before this attempt
+    level_record local_best; // the current save's, as it stood before this attempt
     bool keyboard_connected;
     int gp_count;
     touch_gestures gestures;

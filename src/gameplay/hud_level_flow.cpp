@@ -41,8 +41,10 @@ void hud::end_level() {
 
     bool finishes_game = false;
     for (const int slot : game.party.saves()) {
-        write_records(slot);
-        if (level == regular_level_count && !local_best.finished) finishes_game = true;
+        const level_record before = write_records(slot);
+        // The dialog speaks of the current save, as the level's start dialog and pause menu do.
+        if (slot == game.party.user) local_best = before;
+        if (level == regular_level_count && !before.finished) finishes_game = true;
     }
     if (!finishes_game) return show_level_complete();
 
@@ -51,11 +53,12 @@ void hud::end_level() {
     show_off_level();
 }
 
-void hud::write_records(int slot) {
+level_record hud::write_records(int slot) {
     savefile save = game.save_io.open_savefile(slot);
-    local_best = read_level_record(save, game.party.mode(), level - 1);
+    const level_record before = read_level_record(save, game.party.mode(), level - 1);
     record_finish(save, game.party.mode(), level - 1, jump_count, static_cast<int>(level_time));
     game.save_io.close_savefile(save);
+    return before;
 }
 
 void hud::show_level_complete() {

@@ -138,6 +138,34 @@ TEST(hud, splits_the_screen_during_play_and_gives_both_saves_the_records) {
     EXPECT_EQ(record_in(play, 2).best_jumps, 2);
 }
 
+TEST(hud, weighs_a_two_player_run_against_the_records_of_the_current_save) {
+    struct earlier {
+        int in_save_1; // jumps and seconds alike
+        int in_save_2;
+        std::vector<std::string> shown;
+    };
+    const earlier cases[] = {
+        {3, 20, {"Jumps: 5", "Time: 00:05", "Jumps Challenge: 3 (Beaten)"}},
+        {20, 3, {"Jumps: 5 (New)", "Time: 00:05 (New)", "Jumps Challenge: 3"}},
+        {no_record, 20, {"Jumps: 5", "Time: 00:05", "Jumps Challenge: 3"}},
+    };
+    for (const auto& [in_save_1, in_save_2, shown] : cases) {
+        SCOPED_TRACE(testing::PrintToString(shown));
+        playground play({.players = 2});
+        play.game.party.p2_save = 2;
+        for (const auto& [slot, figure] : {std::pair{1, in_save_1}, {2, in_save_2}}) {
+            savefile save = play.game.save_io.open_savefile(slot);
+            if (figure != no_record) record_finish(save, 2, 0, figure, figure);
+            play.game.save_io.close_savefile(save);
+        }
+        play.level().jump_count = 5;
+        play.level().level_time = 5.5;
+        finish(play);
+        ASSERT_TRUE(play.shows(dialog_purpose::level_end));
+        EXPECT_THAT(play.lines(), testing::IsSupersetOf(shown));
+    }
+}
+
 TEST(hud, announces_the_end_of_the_game_once) {
     playground play({.level = 32});
     finish(play);
