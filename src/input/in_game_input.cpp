@@ -103,10 +103,13 @@ void in_game_input::draw(const viewport& /*view*/) const {
 
 void in_game_input::draw_input() const {
     if (on_layout_screen() ? !for_touch() : !takes_touches()) return;
-    const double s = game.display_metrics.s;
+    const display_metrics& display = game.display_metrics;
+    const double s = display.s;
     const control_look look = look_of(pressed);
-    const rectangle inside = box().grown(-look.border_size * s);
-    game.canvas.draw_rounded(box(), theme::input_roundness * s, look.border);
+    // On whole pixels, so that a control shows the same corners and icon wherever it is placed.
+    const rectangle body = display.on_pixels(box());
+    const rectangle inside = body.grown(-display.line_on_pixels(look.border_size * s));
+    game.canvas.draw_rounded(body, theme::input_roundness * s, look.border);
     game.canvas.draw_rounded(inside, theme::input_roundness * s, look.fill);
 
     const double side = std::min(inside.width(), inside.height()) - 2 * theme::input_padding * s;

@@ -1,0 +1,110 @@
+#include "host/sdl/offscreen_display.h"
+#include "input/in_game_input.h"
+#include "menus/dialog.h"
+#include "scripted_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace fobby {
+namespace {
+
+constexpr std::string_view bare_level = "size = [1200, 1200]\norb = [{ x = 1100, y = 1100 }]\n"
+                                        "player = [{ x = 400, y = 400 }]\n";
+
+constexpr std::array phones_and_tablets{vec2(1334, 750), vec2(2048, 1536), vec2(854, 480), vec2(2400, 1080),
+                                        vec2(1280, 720)};
+
+/// Row by row, from the top, how far in from the box round them the pixels of a shape start and end.
+struct insets {
+    std::vector<int> left;
+    std::vector<int> right;
+    int width = 0;
+};
+
+using pixel_test = std::function<bool(int x, int y)>;
+
+insets shape_within(const pixel_test& belongs, glm::ivec2 from, glm::ivec2 to) {
+    std::vector<glm::ivec2> rows; // the first and last pixel of each row
+    for (int y = from.y; y < to.y; ++y) {
+        glm::ivec2 row{to.x, from.x - 1};
+        for (int x = from.x; x < to.x; ++x) {
+            if (belongs(x, y)) row = {std::min(row.x, x), std::max(row.y, x)};
+        }
+        if (row.x <= row.y) rows.push_back(row);
+    }
+    if (rows.empty()) return {};
+    const int first = std::ranges::min(rows, {}, [](glm::ivec2 row) { return row.x; }).x;
+    const int last = std::ranges::max(rows, {}, [](glm::ivec2 row) { return row.y; }).y;
+    insets found{.width = last - first + 1};
+    for (const glm::ivec2 row : rows) {
+        found.left.push_back(row.x - first);
+        found.right.push_back(last - row.y);
+    }
+    return found;
+}
+
+/// A box of the screen layer, with a little room round it.
+insets shape_within(const pixel_test& belongs, const display_metrics& display, const rectangle& area) {
+    const rectangle around = area.grown(2 * display.s);
+    const auto pixel_under = [&](vec2 point) { return glm::ivec2(display.to_window(point)); };
+    return shape_within(belongs, pixel_under(around.corner()), pixel_under(around.corner() + around.size()));
+}
+
+void expect_mirrored(const insets& shape, std::string_view what, vec2 window) {
+    ASSERT_FALSE(shape.left.empty()) << what << " at " << window.x << " x " << window.y;
+    EXPECT_EQ(shape.left, shape.right) << what << ", left and right, at " << window.x << " x " << window.y;
+    EXPECT_TRUE(std::equal(shape.left.begin(), shape.left.end(), shape.left.rbegin()))
+        << what << ", top and bottom, at " << window.x << " x " << window.y;
+}
+
+/// A bare level on a phone or tablet of this size, drawn without smoothed edges. The frame is drawn twice, the second
+/// time without the touch controls, so that what changed is theirs.
+void with_touch_level(vec2 window, const auto& look) {
+    const opened<offscreen_display> display = offscreen_display::open(window, FOBBY_ASSETS_DIR, false);
+    ASSERT_TRUE(display) << display.failure;
+    scripted_game play({.platform = {.code = platform_code::android}, .real_renderer = &display->renderer()},
+                       [&](scripted_host& host) {
+                           host.screen.pixels = window;
+                           host.assets["levels/level_1_2.toml"] = bare_level;
+                       });
+    play.enter_level(2);
+    dismiss_dialog(play.game);
+    play.run(2);
+    play.draw();
+    const snapshot with = display->last_frame();
+    // The hud leaves the touch layer out for two players, and the frame is drawn again just as it stands.
+    play.game.party.two_player = true;
+    play.draw();
+    look(with, display->last_frame(), play);
+}
+
+const in_game_input& control(const scripted_game& play, action index) {
+    for (const in_game_input& each : play.game.room.all<in_game_input>()) {
+        if (each.index == index) return each;
+    }
+    return *play.game.room.first<in_game_input>();
+}
+
+} // namespace
+
+// Without smoothed edges, as in a window on a software renderer, a round corner that sits between pixels comes out
+// lopsided.
+TEST(touch_pixels, equal_controls_show_the_same_mirrored_corners_at_any_window_size) {
+    for (const vec2 window : phones_and_tablets) {
+        with_touch_level(window, [&](const snapshot& with, const snapshot& without, const scripted_game& play) {
+            const display_metrics& display = play.game.display_metrics;
+            const pixel_test changed = [&](int x, int y) { return !(with.at(x, y) == without.at(x, y)); };
+            const insets pause = shape_within(changed, display, control(play, action::pause).box());
+            const insets jump = shape_within(changed, display, control(play, action::jump).box());
+            expect_mirrored(pause, "pause", window);
+            expect_mirrored(jump, "jump", window);
+            EXPECT_EQ(pause.left, jump.left) << "two controls of one height, at " << window.x << " x " << window.y;
+        });
+    }
+}
+
+} // namespace fobby
