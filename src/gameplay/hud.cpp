@@ -31,7 +31,7 @@ hud::hud(fobby::game& game)
 }
 
 void hud::before_step() {
-    watch_back_in_play(game);
+    watch_held_from_play(game);
     if (!game.pause_state.pause && game.host.window().is_suspended()) pause_game(game);
     hud_icons_angle = wrap_degrees(hud_icons_angle + icon_spin * game.frame_state.lag);
     if (navigate_pause(game)) {

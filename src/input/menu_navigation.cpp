@@ -139,6 +139,21 @@ bool back_shows(const game& game, edge wanted) {
            });
 }
 
+/// The pause controls, likewise.
+bool pause_shows(const game& game, edge wanted) {
+    return keys_show(game, wanted, {key::escape, key::backspace, key::pause, key::p, key::m}) ||
+           (is_android(game.host) && keys_show(game, wanted, {key::system_back, key::system_menu})) ||
+           any_pad(game, [&](int slot) {
+               return pad_shows(game, slot, &pad_layout::map_select, wanted) ||
+                      pad_shows(game, slot, &pad_layout::map_start, wanted);
+           });
+}
+
+/// Whether a control that went down in play is still down, or comes up only now.
+bool held_from_play(const game& game, bool was, bool (*shows)(const fobby::game&, edge)) {
+    return (was || !game.pause_state.pause) && (shows(game, edge::held) || shows(game, edge::released));
+}
+
 } // namespace
 
 bool navigate_up(game& game) {
@@ -217,10 +232,10 @@ bool navigate_back(game& game) {
            android_keys_released(game, {key::system_back}) || select_released_or(game, &pad_layout::map_face2);
 }
 
-void watch_back_in_play(game& game) {
-    bool& from_play = game.input_state.back_held_from_play;
-    from_play =
-        (from_play || !game.pause_state.pause) && (back_shows(game, edge::held) || back_shows(game, edge::released));
+void watch_held_from_play(game& game) {
+    input_state& input = game.input_state;
+    input.back_held_from_play = held_from_play(game, input.back_held_from_play, back_shows);
+    input.pause_held_from_play = held_from_play(game, input.pause_held_from_play, pause_shows);
 }
 
 bool navigate_quit_game(const game& game) {
@@ -229,9 +244,18 @@ bool navigate_quit_game(const game& game) {
 }
 
 bool navigate_pause(game& game) {
-    return select_released_or(game, &pad_layout::map_start) ||
-           keys_show(game, edge::released, {key::escape, key::backspace, key::pause, key::p, key::m}) ||
-           android_keys_released(game, {key::system_back, key::system_menu});
+    // Its release belongs to play, which saw the press, unless play is still running to take it.
+    bool& from_play = game.input_state.pause_held_from_play;
+    if (from_play && game.pause_state.pause) {
+        from_play = pause_shows(game, edge::held);
+        return false;
+    }
+    const bool fired = select_released_or(game, &pad_layout::map_start) ||
+                       keys_show(game, edge::released, {key::escape, key::backspace, key::pause, key::p, key::m}) ||
+                       android_keys_released(game, {key::system_back, key::system_menu});
+    // Play has taken this release; a press that follows at once is a fresh one, but another control may still be down.
+    if (fired) from_play = pause_shows(game, edge::held);
+    return fired;
 }
 
 bool navigate_key_mode(game& game) {

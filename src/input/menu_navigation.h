@@ -36,8 +36,9 @@ inline bool navigate_skip(const game& game) {
 }
 
 bool navigate_back(game& game);
-/// Run every frame of a level, so that a back control held down in play does not answer the dialog that play opens.
-void watch_back_in_play(game& game);
+/// Run every frame of a level, so that a back or pause control held down in play does not answer the dialog that play
+/// opens.
+void watch_held_from_play(game& game);
 bool navigate_quit_game(const game& game);
 bool navigate_pause(game& game);
 

@@ -21,6 +21,18 @@ void finish(playground& play) {
     play.run(10);
 }
 
+/// A key, or else a button of the pad in slot 0.
+struct held_control {
+    const char* name;
+    std::optional<key> on_keyboard;
+    pad_code on_pad = pad_absent;
+
+    void report(playground& play, bool down) const {
+        if (on_keyboard) return play.host.devices.report_key(*on_keyboard, down);
+        play.host.report_pad_button(0, on_pad, down);
+    }
+};
+
 level_record record_in(playground& play, int slot) {
     return read_level_record(play.game.save_io.open_savefile(slot), play.game.party.mode(), play.level().level - 1);
 }
@@ -93,18 +105,31 @@ TEST(hud, stays_paused_when_a_model_that_came_with_the_last_orb_is_put_away) {
     }
 }
 
-TEST(hud, a_jump_button_let_go_over_a_found_model_does_not_put_the_model_away) {
-    playground play({.things = "hidden_model = [{ x = 400, y = 400, z = 10 }]", .z = 60});
-    play.host.connect_pad(0);
-    play.host.report_pad_button(0, pad_face2, true);
-    ASSERT_TRUE(play.run_until([&] { return play.shows(dialog_purpose::hidden_model); }));
-    play.run(10);
-    play.host.report_pad_button(0, pad_face2, false);
-    play.run(5);
-    EXPECT_TRUE(play.shows(dialog_purpose::hidden_model));
+TEST(hud, a_control_held_from_play_and_let_go_over_a_found_model_does_not_put_the_model_away) {
+    // B both jumps and goes back; the others pause, and Escape goes back as well.
+    const held_control controls[] = {{"B", {}, pad_face2},
+                                     {"Start", {}, pad_start},
+                                     {"Select", {}, pad_select},
+                                     {"P", key::p},
+                                     {"Escape", key::escape}};
+    for (const held_control& control : controls) {
+        SCOPED_TRACE(control.name);
+        playground play({.things = "hidden_model = [{ x = 400, y = 400, z = 10 }]", .z = 60});
+        play.host.connect_pad(0);
+        control.report(play, true);
+        ASSERT_TRUE(play.run_until([&] { return play.shows(dialog_purpose::hidden_model); }));
+        play.run(10);
+        control.report(play, false);
+        play.run(5);
+        EXPECT_TRUE(play.shows(dialog_purpose::hidden_model));
+        EXPECT_TRUE(play.game.pause_state.pause);
 
-    play.tap(0, pad_face2);
-    EXPECT_FALSE(play.shows(dialog_purpose::hidden_model));
+        control.report(play, true);
+        play.run(3);
+        control.report(play, false);
+        play.run(3);
+        EXPECT_FALSE(play.shows(dialog_purpose::hidden_model));
+    }
 }
 
 TEST(hud, a_model_under_a_player_who_finished_in_the_air_does_not_cover_the_last_dialog) {
