@@ -172,7 +172,7 @@ struct input_state {
     bool can_nav_right = true;
     std::array<bool, input_devices::most_pads> held_left{};
     std::array<bool, input_devices::most_pads> held_right{};
-    bool back_held_from_play = false;  // a back control went down during play and has not come up since
+    bool back_held_from_play = false;  // a back control went down in play, or before the level, and is still down
     bool pause_held_from_play = false; // likewise a pause control
 };
 

@@ -2,6 +2,7 @@
 #include "gameplay/player.h"
 #include "gameplay/projection.h"
 #include "gameplay/visibility.h"
+#include "input/menu_navigation.h"
 #include "menus/level_dialogs.h"
 
 namespace fobby {
@@ -12,6 +13,7 @@ constexpr double banner_time = 75; // in 1/30 s
 } // namespace
 
 void hud::room_start() {
+    hold_over_into_level(game);
     game.save_io.savefile_write_number(game.party.user, "Main", "RecentLevel", static_cast<int>(game.current_room));
     open_level_start_dialog(game);
 }

@@ -149,9 +149,16 @@ bool pause_shows(const game& game, edge wanted) {
            });
 }
 
+using control_reading = bool (*)(const game&, edge);
+
+/// Still down, or coming up only now.
+bool not_let_go(const game& game, control_reading shows) {
+    return shows(game, edge::held) || shows(game, edge::released);
+}
+
 /// Whether a control that went down in play is still down, or comes up only now.
-bool held_from_play(const game& game, bool was, bool (*shows)(const fobby::game&, edge)) {
-    return (was || !game.pause_state.pause) && (shows(game, edge::held) || shows(game, edge::released));
+bool held_from_play(const game& game, bool was, control_reading shows) {
+    return (was || !game.pause_state.pause) && not_let_go(game, shows);
 }
 
 } // namespace
@@ -230,6 +237,12 @@ bool navigate_back(game& game) {
     }
     return keys_show(game, edge::released, {key::escape}, {key::backspace}) ||
            android_keys_released(game, {key::system_back}) || select_released_or(game, &pad_layout::map_face2);
+}
+
+void hold_over_into_level(game& game) {
+    input_state& input = game.input_state;
+    input.back_held_from_play = not_let_go(game, back_shows);
+    input.pause_held_from_play = not_let_go(game, pause_shows);
 }
 
 void watch_held_from_play(game& game) {

@@ -39,6 +39,8 @@ bool navigate_back(game& game);
 /// Run every frame of a level, so that a back or pause control held down in play does not answer the dialog that play
 /// opens.
 void watch_held_from_play(game& game);
+/// Run as a level starts: a back or pause control still down from the screen before counts as held from play.
+void hold_over_into_level(game& game);
 bool navigate_quit_game(const game& game);
 bool navigate_pause(game& game);
 

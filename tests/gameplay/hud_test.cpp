@@ -33,6 +33,10 @@ struct held_control {
     }
 };
 
+// B both jumps and goes back; the others pause, and Escape goes back as well.
+constexpr held_control back_and_pause_controls[] = {
+    {"B", {}, pad_face2}, {"Start", {}, pad_start}, {"Select", {}, pad_select}, {"P", key::p}, {"Escape", key::escape}};
+
 level_record record_in(playground& play, int slot) {
     return read_level_record(play.game.save_io.open_savefile(slot), play.game.party.mode(), play.level().level - 1);
 }
@@ -106,13 +110,7 @@ TEST(hud, stays_paused_when_a_model_that_came_with_the_last_orb_is_put_away) {
 }
 
 TEST(hud, a_control_held_from_play_and_let_go_over_a_found_model_does_not_put_the_model_away) {
-    // B both jumps and goes back; the others pause, and Escape goes back as well.
-    const held_control controls[] = {{"B", {}, pad_face2},
-                                     {"Start", {}, pad_start},
-                                     {"Select", {}, pad_select},
-                                     {"P", key::p},
-                                     {"Escape", key::escape}};
-    for (const held_control& control : controls) {
+    for (const held_control& control : back_and_pause_controls) {
         SCOPED_TRACE(control.name);
         playground play({.things = "hidden_model = [{ x = 400, y = 400, z = 10 }]", .z = 60});
         play.host.connect_pad(0);
@@ -129,6 +127,19 @@ TEST(hud, a_control_held_from_play_and_let_go_over_a_found_model_does_not_put_th
         control.report(play, false);
         play.run(3);
         EXPECT_FALSE(play.shows(dialog_purpose::hidden_model));
+    }
+}
+
+TEST(hud, a_control_held_into_a_level_and_let_go_over_its_start_dialog_does_not_close_it) {
+    for (const held_control& control : back_and_pause_controls) {
+        SCOPED_TRACE(control.name);
+        playground play;
+        play.host.connect_pad(0);
+        control.report(play, true);
+        play.enter_level(1);
+        control.report(play, false);
+        play.run(5);
+        EXPECT_TRUE(play.shows(dialog_purpose::level_start));
     }
 }
 
