@@ -263,9 +263,7 @@ bool navigate_pause(game& game) {
         from_play = pause_shows(game, edge::held);
         return false;
     }
-    const bool fired = select_released_or(game, &pad_layout::map_start) ||
-                       keys_show(game, edge::released, {key::escape, key::backspace, key::pause, key::p, key::m}) ||
-                       android_keys_released(game, {key::system_back, key::system_menu});
+    const bool fired = select_released_or(game, &pad_layout::map_start) || pause_shows(game, edge::released);
     // Play has taken this release; a press that follows at once is a fresh one, but another control may still be down.
     if (fired) from_play = pause_shows(game, edge::held);
     return fired;
