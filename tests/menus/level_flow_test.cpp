@@ -60,21 +60,45 @@ TEST_F(level_flow, the_dialogs_weigh_a_run_against_the_records_and_the_challenge
     EXPECT_THAT(play.lines(), IsSupersetOf({"Jumps: 5 (New)", "Time: 00:20", "Jumps Challenge: 5 (Beaten)",
                                             "Time Challenge: 00:14 (Beaten)"}));
 
+    savefile save = game.save_io.open_savefile(1);
+    record_model_found(save, 1, model_id::daisy);
+    game.save_io.close_savefile(save);
     play.keys({key::right, key::enter});
-    EXPECT_THAT(play.lines(), Contains("Jumps Challenge: 5 (Beaten)")) << "by the record alone";
+    EXPECT_THAT(play.lines(), IsSupersetOf({"Least Jumps: 5", "Best Time: 00:14", "Jumps Challenge: 5 (Beaten)",
+                                            "Hidden Model Found"}))
+        << "by the record alone";
     play.keys({key::enter});
+    game.room.first<hud>()->jump_count = 3;
+    play.keys({key::p});
+    EXPECT_THAT(play.lines(),
+                IsSupersetOf({"Current Jumps: 3", "Jumps Challenge: 5 (Beaten)", "Time Challenge: 00:14 (Beaten)"}));
+    play.keys({key::p});
     take_last_orb(5, 14.5);
     EXPECT_THAT(play.lines(), IsSupersetOf({"Jumps: 5", "Time: 00:14"})) << "a record equalled is no new one";
+
+    play.keys({key::right, key::enter, key::enter});
+    take_last_orb(6, 13.2);
+    EXPECT_THAT(play.lines(), IsSupersetOf({"Jumps: 6", "Time: 00:13 (New)"}));
+    play.keys({key::enter});
+    EXPECT_THAT(play.lines(), Contains("There is no hidden model in this level."));
+
+    play.enter_level(1, 2);
+    EXPECT_THAT(play.lines(), IsSupersetOf({"Jumps Challenge: 3", "Time Challenge: 00:07"})) << "two players' own";
 }
 
 TEST_F(level_flow, a_run_given_up_counts_as_time_played) {
+    const auto give_up_after_two_seconds = [&](std::string_view answer) {
+        play.click_on("OK");
+        play.run(120);
+        play.keys({key::p});
+        play.click_on(answer);
+        return complation(game.save_io.open_savefile(1), 1).play_time;
+    };
     play.enter_level(1);
-    play.keys({key::enter});
-    play.run(120);
-    play.keys({key::p});
-    play.click_on("Restart Level");
+    EXPECT_NEAR(give_up_after_two_seconds("Restart Level"), 2, 0.2);
     EXPECT_EQ(play.dialog_title(), "Level 1 Start");
-    EXPECT_NEAR(complation(game.save_io.open_savefile(1), 1).play_time, 2, 0.2);
+    EXPECT_NEAR(give_up_after_two_seconds("Quit Level"), 4, 0.2);
+    EXPECT_EQ(game.current_room, room_id::level_select_1);
 }
 
 TEST_F(level_flow, only_an_answer_ends_the_finished_game_and_its_last_level_has_no_next) {
