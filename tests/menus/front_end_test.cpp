@@ -5,12 +5,21 @@ namespace fobby {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 void name_save(menu_player& play, int slot, std::string_view name) {
     savefile save = play.game.save_io.open_savefile(slot);
     save.write_text("Settings", "Name", name);
     play.game.save_io.close_savefile(save);
+}
+
+/// The labels of a group of stats and then their figures, as drawn under its heading.
+std::vector<std::string> group_under(const std::vector<std::string>& lines, std::string_view heading) {
+    constexpr std::ptrdiff_t group_lines = 12;
+    const auto at = std::ranges::find(lines, heading);
+    if (std::distance(at, lines.end()) <= group_lines) return {};
+    return {at + 1, at + 1 + group_lines};
 }
 
 } // namespace
@@ -63,14 +72,18 @@ TEST(front_end, the_logo_quits_on_escape_but_not_when_the_window_lets_go_of_it) 
 TEST(front_end, save_tiles_tell_names_apart_and_the_back_input_passes_them_by) {
     menu_player play;
     name_save(play, 1, "Back");
-    name_save(play, 2, "");
+    name_save(play, 2, "Back");
     name_save(play, 3, "THIRTEEN LONG");
-    name_save(play, 4, "Back");
+    name_save(play, 4, "");
     play.finish_levels(4, true);
     play.enter(room_id::profile_select, temp_slot);
-    EXPECT_THAT(play.lines(), IsSupersetOf({"Back 2", "Save File: 2", "HACKERMAN", "SP: 7.5%   MP: 0%"}));
+    EXPECT_THAT(play.lines(), IsSupersetOf({"Back 2", "Save File: 4", "HACKERMAN", "SP: 7.5%   MP: 0%"}));
     play.keys({key::escape});
     EXPECT_EQ(play.game.current_room, room_id::title_screen);
+
+    name_save(play, 3, "TWELVE CHARS");
+    play.enter(room_id::profile_select, temp_slot);
+    EXPECT_THAT(play.lines(), Contains("TWELVE CHARS")) << "the longest name that can be typed";
 }
 
 TEST(front_end, deleting_asks_first_and_returns_to_the_emptied_tile) {
@@ -91,9 +104,21 @@ TEST(front_end, deleting_asks_first_and_returns_to_the_emptied_tile) {
 
 TEST(front_end, stats_count_each_mode) {
     menu_player play;
-    play.finish_levels(3, true, 2);
+    savefile save = play.game.save_io.open_savefile(1);
+    // Of two players' three levels, the first wins both challenges and the second the time alone.
+    for (const auto& [level, jumps, seconds] : {std::tuple{0, 0, 1}, {1, 999, 1}, {2, 999, 999}}) {
+        record_finish(save, 2, level, jumps, seconds);
+    }
+    record_model_found(save, 2, model_id::daisy);
+    save.write_number(mode_section("PlayTime", 2), "Total", 3723);
+    play.game.save_io.close_savefile(save);
     play.enter(room_id::stats);
-    EXPECT_THAT(play.lines(), IsSupersetOf({"Multiplayer", "Levels:", "0/40", "3/40", "0/32", "5.7%"}));
+
+    const std::vector<std::string> lines = play.lines();
+    EXPECT_THAT(group_under(lines, "Multiplayer"),
+                ElementsAre("Total Play Time:", "Levels:", "Least Jump Challenges:", "Level Time Challenges:",
+                            "Models Collected:", "Game Progress:", "01:02:03", "3/40", "1/40", "2/40", "1/32", "4.6%"));
+    EXPECT_THAT(group_under(lines, "Singleplayer"), IsSupersetOf({"00:00:00", "0/40", "0/32", "0%"}));
 }
 
 TEST(front_end, the_first_failed_save_is_told_on_the_next_menu_and_closing_that_does_not_quit) {
@@ -111,10 +136,11 @@ TEST(name_entry, holds_twelve_characters_and_backspace_only_deletes) {
     menu_player play({.platform = {.code = platform_code::android}});
     play.enter(room_id::profile_select, temp_slot);
     play.click_on("Start New Save File");
-    play.keys({key::backspace, key::digit_1});
+    play.keys({key::backspace, key::digit_1, key::z});
     for (int count = 0; count < 13; ++count) play.click_on("Ñ");
-    play.keys({key::backspace, key::keypad_2});
-    EXPECT_THAT(play.lines(), Contains("1ÑÑÑÑÑÑÑÑÑÑ2"));
+    play.keys({key::backspace, key::keypad_9});
+    EXPECT_THAT(play.lines(), Contains("1ZÑÑÑÑÑÑÑÑÑ9"));
+    EXPECT_EQ(play.host.speaker.times_started(sound_path(sound::snd_key_fail)), 4) << "each key refused is heard";
 
     play.keys({key::escape});
     EXPECT_EQ(play.game.current_room, room_id::profile_select);
