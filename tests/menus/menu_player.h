@@ -3,6 +3,7 @@
 #include "core/progress.h"
 #include "menus/dialog.h"
 #include "menus/focus.h"
+#include "menus/menu.h"
 #include "scripted_game.h"
 
 #include <gmock/gmock.h>
@@ -44,6 +45,7 @@ public:
 
     std::string focus() const { return focused_button(game) ? focused_button(game)->text : ""; }
     std::string dialog_title() const { return game.room.exists<dialog>() ? game.room.first<dialog>()->title : ""; }
+    std::string screen_title() const { return game.room.exists<menu>() ? game.room.first<menu>()->title : ""; }
 
     std::vector<std::string> lines() {
         draw();

@@ -75,8 +75,18 @@ TEST_P(menu_tour, one_device_alone_leads_to_every_screen_and_back) {
     play.rest();
     follow(
         {"About & Credits", "Back", "Start", "Save File: 1", "Stats", "Back", "Multiplayer", "Back", "Level Select"});
-    for (const char* world : {"Summer", "Winter", "Summer Night", "Winter Night", "Bonus Levels"})
-        follow({world, "Back"});
+    const std::pair<const char*, const char*> worlds[] = {
+        {"Summer", "Level Select: Summer"},
+        {"Winter", "Level Select: Winter"},
+        {"Summer Night", "Level Select: Summer Night"},
+        {"Winter Night", "Level Select: Winter Night"},
+        {"Bonus Levels", "Level Select: Bonus"},
+    };
+    for (const auto& [world, title] : worlds) {
+        follow({world});
+        EXPECT_EQ(play.screen_title(), title);
+        follow({"Back"});
+    }
     follow({"Back", "Model Viewer", "", "Back", "Back", "Settings", "Audio", "Back", "Display", "Back", "Controls"});
     if (guest.held == device::finger) follow({"Customize Touch#Controls", "Cancel"});
     follow({"View Controls", "Back", "Back", "Game", "Rename Save File", "Q", "Space", "Ñ", "Finish", "Back"});
