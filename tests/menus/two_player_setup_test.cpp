@@ -33,6 +33,10 @@ TEST(two_player_setup, two_pads_join_and_neither_takes_both_sides) {
     play.rest();
     EXPECT_EQ(play.game.current_room, room_id::world_select);
     EXPECT_TRUE(play.game.party.two_player);
+    EXPECT_EQ(play.screen_title(), "Level Select (Multiplayer)");
+    play.tap(1, pad_face1);
+    play.rest();
+    EXPECT_EQ(play.screen_title(), "Level Select: Summer (MP)");
 }
 
 TEST(two_player_setup, the_keyboard_joins_with_a_pad_until_that_is_unplugged) {
@@ -49,6 +53,8 @@ TEST(two_player_setup, the_keyboard_joins_with_a_pad_until_that_is_unplugged) {
     play.keys({key::enter});
     EXPECT_EQ(play.game.current_room, room_id::mp_setup);
     EXPECT_THAT(play.lines(), IsSupersetOf({"Player 1: Ready", "Player 2: Not Ready"}));
+    EXPECT_THAT(play.lines(), testing::Not(testing::Contains("Press     to play with keyboard")))
+        << "the keyboard is the first player's";
 }
 
 TEST(two_player_setup, one_keyboard_serves_both_with_or_without_pad_support) {
@@ -92,6 +98,7 @@ TEST(two_player_setup, player_two_steps_through_the_other_saves_and_gets_their_c
     for (const auto& [pressed, name] : steps) {
         play.keys({pressed});
         EXPECT_EQ(play.focus(), "Player 2's Save File: " + name);
+        EXPECT_THAT(play.lines(), testing::Contains("P2 Save File: " + name));
         EXPECT_EQ(play.game.preferences.cam_invert[1], name == "none" ? 1 : -1);
     }
 
