@@ -1,3 +1,4 @@
+#include "menus/menu_image.h"
 #include "menus/menu_player.h"
 
 namespace fobby {
@@ -112,6 +113,21 @@ TEST(settings, go_round_through_every_step_and_both_ends) {
     play.enter(room_id::settings_audio);
     step_setting(play, "Ambience Volume: 95%", key::right);
     EXPECT_EQ(play.focus(), "Ambience Volume: 0%");
+
+    play.enter(room_id::settings_display);
+    const std::pair<std::string, picture> views[] = {{"Big", picture::fov_high},
+                                                     {"Bigest", picture::fov_highest},
+                                                     {"Smallest", picture::fov_lowest},
+                                                     {"Small", picture::fov_low},
+                                                     {"Medium", picture::fov_medium}};
+    std::string shown = "Medium";
+    for (const auto& [view, preview] : views) {
+        step_setting(play, "Field of View: " + std::exchange(shown, view), key::right);
+        EXPECT_EQ(play.focus(), "Field of View: " + view);
+        EXPECT_EQ(play.game.room.first<menu_image>()->image, preview) << view;
+    }
+    for (const char* rate : {"60", "30"}) step_setting(play, std::string("Max Frame Rate: ") + rate, key::enter);
+    EXPECT_EQ(play.focus(), "Max Frame Rate: 60");
 }
 
 TEST(settings, captions_follow_the_window) {
