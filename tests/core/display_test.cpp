@@ -12,6 +12,7 @@ TEST(display_metrics, the_screen_follows_the_window_within_bounds) {
         vec2 screen;
         bool surface;
         bool surface_before = false;
+        bool always_surface = false;
     };
     for (const row& each : std::initializer_list<row>{
              {{1024, 768}, 1, {1024, 768}, false},
@@ -19,6 +20,7 @@ TEST(display_metrics, the_screen_follows_the_window_within_bounds) {
              {{2560, 1080}, 2, {2560, 1080}, false},
              {{2560, 1080}, 2, {2560, 1080}, true, true},
              {{1024, 768}, 1, {1024, 768}, false, true},
+             {{1024, 768}, 1, {1024, 768}, true, false, true},
              {{2000, 500}, 2, {1500, 500}, true},
              {{2000, 500}, 1, {950, 500}, true},
              {{640, 400}, 1, {768, 480}, false},
@@ -27,7 +29,7 @@ TEST(display_metrics, the_screen_follows_the_window_within_bounds) {
          }) {
         display_metrics display;
         display.frame_surface = each.surface_before;
-        display.update_display_size(each.window, each.cameras, false);
+        display.update_display_size(each.window, each.cameras, each.always_surface);
         display.update_display_size({800, 0}, 1, false);
         EXPECT_NEAR(point_distance(display.size(), each.screen), 0, 0.01) << each.window.x << " x " << each.window.y;
         EXPECT_EQ(display.frame_surface, each.surface);

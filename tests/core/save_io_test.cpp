@@ -36,7 +36,7 @@ TEST(ini_document, a_value_that_is_no_finite_number_reads_as_the_default) {
 }
 
 TEST_F(save_io_test, a_write_keeps_unknown_keys_and_odd_names) {
-    file() = base64_encode("[Later]\nKey=1\n[Settings]\nName=\" \"Ñ=\"\n") + "\n";
+    file() = base64_encode("[Later]\nKey=1\n[Settings]\nMusic=20\nName=\" \"Ñ=\"\n") + "\n";
     ASSERT_TRUE(write_something());
     const savefile save = saves.open_savefile(1);
     EXPECT_EQ(save.text("Later", "Key"), "1");
