@@ -107,15 +107,18 @@ TEST(game_controller, a_room_change_asked_for_in_the_black_switches_on_time_and_
 }
 
 TEST(game_controller, a_screen_follows_the_touch_screen_even_if_that_comes_as_it_fades_in) {
-    constexpr std::string_view customize = "Customize Touch#Controls";
-    menu_player play({.platform = {.code = platform_code::android}});
-    play.enter(room_id::settings_controls);
-    ASSERT_TRUE(play.find(customize));
+    for (const auto& [screen, touch_only] :
+         {std::pair{room_id::settings_controls, "Customize Touch"}, {room_id::view_controls, "Touchscreen"}}) {
+        menu_player play({.platform = {.code = platform_code::android}});
+        const auto shown = [&play, text = touch_only] { return std::ranges::count(play.lines(), text) > 0; };
+        play.enter(screen);
+        ASSERT_TRUE(shown()) << touch_only;
 
-    play.host.extension.touch_screen = false;
-    ASSERT_TRUE(play.run_until([&] { return !play.find(customize); }));
-    play.host.extension.touch_screen = true;
-    EXPECT_TRUE(play.run_until([&] { return play.find(customize) != nullptr; }));
+        play.host.extension.touch_screen = false;
+        ASSERT_TRUE(play.run_until([&] { return !shown(); })) << touch_only;
+        play.host.extension.touch_screen = true;
+        EXPECT_TRUE(play.run_until(shown)) << touch_only;
+    }
 }
 
 TEST(game_controller, a_screen_built_again_for_the_touch_screen_keeps_the_way_back) {
