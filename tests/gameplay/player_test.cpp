@@ -75,7 +75,13 @@ TEST(player, slides_about_88_on_ice_and_keeps_its_place_and_speed_through_a_paus
         const vec3 paused_at = play.hero().feet();
         play.run(20);
         EXPECT_EQ(play.hero().feet(), paused_at);
+        const auto skating_heard = [&] {
+            const auto* skating = play.host.speaker.find("sounds/snd_ice_skate.ogg");
+            return skating && !skating->paused;
+        };
+        EXPECT_FALSE(skating_heard());
         play.tap(key::p);
+        EXPECT_TRUE(skating_heard());
         play.run(10 * fps);
         EXPECT_NEAR(play.hero().x - let_go_at, 88, 1) << fps;
     }
