@@ -160,6 +160,10 @@ TEST(settings, offer_only_what_the_machine_can_do) {
     play.click_on("View Controls");
     EXPECT_THAT(play.lines(), Contains("Touchscreen"));
     EXPECT_THAT(play.lines(), Not(Contains(testing::AnyOf("Gamepad", "Keyboard (Mouse Optional)"))));
+
+    menu_player desktop;
+    desktop.enter(room_id::settings_game, 2);
+    EXPECT_THAT(desktop.lines(), Contains("Save File Location: /saves/Fobby_Glade_Save_2"));
 }
 
 TEST(settings, reset_asks_first_and_spares_the_progress) {
