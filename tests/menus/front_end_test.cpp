@@ -76,8 +76,10 @@ TEST(front_end, save_tiles_tell_names_apart_and_the_back_input_passes_them_by) {
     name_save(play, 3, "THIRTEEN LONG");
     name_save(play, 4, "");
     play.finish_levels(4, true);
+    play.game.save_io.savefile_write_number(3, "Main", "RecentLevel", static_cast<int>(room_id::level_1_3));
     play.enter(room_id::profile_select, temp_slot);
     EXPECT_THAT(play.lines(), IsSupersetOf({"Back 2", "Save File: 4", "HACKERMAN", "SP: 7.5%   MP: 0%"}));
+    EXPECT_EQ(play.find("HACKERMAN")->image, level_picture(2)) << "the level played last";
     play.keys({key::escape});
     EXPECT_EQ(play.game.current_room, room_id::title_screen);
 
