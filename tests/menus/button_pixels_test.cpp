@@ -72,8 +72,8 @@ void with_display_settings(vec2 window, const auto& look) {
 // Without smoothed edges, as in a window on a software renderer, a line thinner than a pixel shows or not by where it
 // happens to sit.
 TEST(button_pixels, equal_value_buttons_show_the_same_bar_and_border_at_any_window_size) {
-    for (const vec2 window :
-         {vec2(1000, 560), vec2(960, 480), vec2(800, 600), vec2(1366, 768), vec2(1920, 1080), vec2(640, 400)}) {
+    for (const vec2 window : {vec2(1000, 560), vec2(960, 480), vec2(800, 600), vec2(1366, 768), vec2(1920, 1080),
+                              vec2(640, 400), vec2(480, 300)}) {
         with_display_settings(window, [&](const snapshot& frame, menu_player& play, const display_metrics& metrics) {
             const auto first = bar_and_border(frame, *play.find("Contrast: 0"), metrics);
             ASSERT_EQ(first.size(), 5) << window.x << " x " << window.y;
