@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 namespace fobby {
 namespace {
@@ -29,6 +30,16 @@ protected:
     const input_devices& next_frame() {
         machine->begin_frame();
         return machine->devices;
+    }
+
+    /// The sound device's stand-in mixes on its own thread, in its own time.
+    bool play_until(const std::function<bool()>& done) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < give_up) {
+            next_frame();
+            SDL_Delay(5);
+        }
+        return done();
     }
 
     /// By name, since whoever runs the tests may have a pad of their own plugged in.
@@ -63,6 +74,14 @@ public:
 
     SDL_Joystick* joystick;
 };
+
+bool quiet() {
+    return Mix_PlayingMusic() == 0;
+}
+
+bool playing_evenly() {
+    return Mix_PlayingMusic() != 0 && Mix_FadingMusic() == MIX_NO_FADING;
+}
 
 TEST_F(real_host, a_known_pad_reports_its_layout_and_reads_idle_once_unplugged) {
     std::optional<virtual_pad> pad(std::in_place, "Known", SDL_JOYSTICK_TYPE_GAMECONTROLLER);
@@ -159,17 +178,6 @@ TEST_F(real_host, a_stale_voice_is_harmless_and_a_missing_sound_ends_the_game) {
 TEST_F(real_host, a_new_track_waits_for_the_one_before_to_fade_out) {
     audio_output& speaker = machine->audio();
     const playback music{.looped = true, .streamed = true};
-    // The sound device's stand-in mixes on its own thread, in its own time.
-    const auto play_until = [&](const auto& done) {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < give_up) {
-            next_frame();
-            SDL_Delay(5);
-        }
-        return done();
-    };
-    const auto quiet = [] { return Mix_PlayingMusic() == 0; };
-    const auto playing_evenly = [] { return Mix_PlayingMusic() != 0 && Mix_FadingMusic() == MIX_NO_FADING; };
     for (const bool paused_while_waiting : {false, true}) {
         speaker.start("sounds/snd_music_1_1.ogg", music);
         ASSERT_TRUE(play_until(playing_evenly));
@@ -187,6 +195,27 @@ TEST_F(real_host, a_new_track_waits_for_the_one_before_to_fade_out) {
         EXPECT_TRUE(play_until(playing_evenly));
         speaker.stop(next);
         EXPECT_FALSE(speaker.is_playing(next));
+        EXPECT_TRUE(play_until(quiet));
+    }
+}
+
+/// Nor may a pause that is over before its fade cut the track off at the level it had faded to.
+TEST_F(real_host, a_track_resumed_while_it_fades_out_for_a_pause_comes_back_once_faded) {
+    audio_output& speaker = machine->audio();
+    for (const bool paused_again : {false, true}) {
+        const voice track = speaker.start("sounds/snd_music_1_1.ogg", {.looped = true, .streamed = true});
+        ASSERT_TRUE(play_until(playing_evenly));
+        speaker.set_paused(track, true);
+        speaker.set_paused(track, false);
+        EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+        if (paused_again) speaker.set_paused(track, true);
+        EXPECT_TRUE(play_until([] { return Mix_FadingMusic() != MIX_FADING_OUT; }));
+        next_frame();
+        EXPECT_TRUE(speaker.is_playing(track));
+        EXPECT_EQ(quiet(), paused_again);
+        if (paused_again) speaker.set_paused(track, false);
+        EXPECT_TRUE(play_until(playing_evenly));
+        speaker.stop(track);
         EXPECT_TRUE(play_until(quiet));
     }
 }

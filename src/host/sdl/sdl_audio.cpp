@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace fobby {
 namespace {
@@ -102,6 +103,7 @@ void sdl_audio::set_gain(voice which, double gain) {
 void sdl_audio::pause_music(bool paused) {
     if (paused == music_paused) return;
     music_paused = paused;
+    if (paused && std::exchange(resuming, false)) return; // the fade of the pause before goes on
     if (next_track) {
         start_waiting_music();
         return;
@@ -118,24 +120,27 @@ void sdl_audio::pause_music(bool paused) {
         Mix_ResumeMusic();
         return;
     }
-    halt_fading_music();
+    resuming = true;
+    resume_faded_music();
+}
+
+/// The mixer cannot turn a fade out round, and cutting it short would click, so a pause that is over before its
+/// fade waits for the end of it.
+void sdl_audio::resume_faded_music() {
+    if (!resuming || music_paused || Mix_PlayingMusic() != 0) return;
+    resuming = false;
     Mix_FadeInMusicPos(music.get(), music_loops, music_fade_ms, paused_at);
 }
 
 /// A track held paused by the mixer is silent already, and would never end a fade.
 void sdl_audio::end_music() {
     const bool held = music_paused && paused_at < 0;
-    music_paused = false;
+    music_paused = resuming = false;
     if (held || Mix_FadeOutMusic(music_fade_ms) == 0) Mix_HaltMusic();
 }
 
-/// The mixer waits for a fade out to end before it starts or frees a track.
-void sdl_audio::halt_fading_music() {
-    if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
-}
-
 bool sdl_audio::is_playing(voice which) const {
-    if (is_music(which)) return music_paused || next_track || Mix_PlayingMusic() != 0;
+    if (is_music(which)) return music_paused || resuming || next_track || Mix_PlayingMusic() != 0;
     const auto channel = channel_of(which);
     return channel && Mix_Playing(*channel) != 0;
 }
@@ -151,6 +156,7 @@ voice sdl_audio::start_music(std::string_view asset, const playback& how) {
 }
 
 void sdl_audio::start_waiting_music() {
+    resume_faded_music();
     if (!next_track || music_paused || Mix_PlayingMusic() != 0) return;
     const waiting_track track = std::move(*next_track);
     next_track.reset();

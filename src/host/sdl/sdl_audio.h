@@ -29,7 +29,7 @@ public:
     void set_gain(voice which, double gain) override;
     bool is_playing(voice which) const override;
 
-    /// Starts a track that waited for the one before it to fade out. Called once a frame.
+    /// Starts a track, or goes on with one, that waited for a fade out to end. Called once a frame.
     void start_waiting_music();
 
     /// Empty unless a sound would not load.
@@ -52,8 +52,8 @@ private:
 
     voice start_music(std::string_view asset, const playback& how);
     void pause_music(bool paused);
+    void resume_faded_music();
     void end_music();
-    void halt_fading_music();
     voice start_effect(std::string_view asset, const playback& how);
     effect_sound& read_effect(std::string_view asset);
     Mix_Chunk* effect(std::string_view asset);
@@ -70,6 +70,7 @@ private:
     voice music_voice = voice::none;
     int music_loops = 0;
     bool music_paused = false;
+    bool resuming = false; // the pause is over, but the track has not finished fading out for it
     double paused_at = -1; // seconds into the track, or -1 for one that the mixer itself holds paused
     std::array<voice, channel_count> channel_voices{}; // what each channel played last
     std::array<edge_ramp, channel_count> ramps;        // the loops' own
