@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 
 namespace fobby {
 namespace {
@@ -78,6 +79,11 @@ public:
 bool quiet() {
     return Mix_PlayingMusic() == 0;
 }
+
+struct volume_change {
+    double from;
+    double to;
+};
 
 bool playing_evenly() {
     return Mix_PlayingMusic() != 0 && Mix_FadingMusic() == MIX_NO_FADING;
@@ -215,6 +221,27 @@ TEST_F(real_host, a_track_resumed_while_it_fades_out_for_a_pause_comes_back_once
         EXPECT_EQ(quiet(), paused_again);
         if (paused_again) speaker.set_paused(track, false);
         EXPECT_TRUE(play_until(playing_evenly));
+        speaker.stop(track);
+        EXPECT_TRUE(play_until(quiet));
+    }
+}
+
+/// A track's volume that jumps clicks, loudest when it jumps between silence and the top.
+TEST_F(real_host, a_change_of_the_music_volume_glides) {
+    audio_output& speaker = machine->audio();
+    for (const volume_change change : {volume_change{.from = 1, .to = 0}, {.from = 0, .to = 1}}) {
+        const voice track =
+            speaker.start("sounds/snd_music_1_1.ogg", {.looped = true, .streamed = true, .gain = change.from});
+        ASSERT_TRUE(play_until(playing_evenly));
+        const int start = Mix_VolumeMusic(-1);
+        speaker.set_gain(track, change.to);
+        std::set<int> heard{start};
+        const auto arrived = [&] {
+            heard.insert(Mix_VolumeMusic(-1));
+            return Mix_VolumeMusic(-1) == static_cast<int>(change.to * MIX_MAX_VOLUME);
+        };
+        EXPECT_TRUE(play_until(arrived)) << change.from;
+        EXPECT_GT(heard.size(), 2) << "by steps between " << change.from << " and " << change.to;
         speaker.stop(track);
         EXPECT_TRUE(play_until(quiet));
     }

@@ -88,7 +88,7 @@ void sdl_audio::set_gain(voice which, double gain) {
         if (next_track)
             next_track->how.gain = gain;
         else
-            Mix_VolumeMusic(volume_of(gain));
+            music_glide = {.from = Mix_VolumeMusic(-1), .to = volume_of(gain), .start = SDL_GetTicks64()};
     }
     const auto channel = channel_of(which);
     if (!channel) return;
@@ -155,14 +155,28 @@ voice sdl_audio::start_music(std::string_view asset, const playback& how) {
     return music_voice;
 }
 
-void sdl_audio::start_waiting_music() {
+void sdl_audio::move_music_on() {
+    glide_music_volume();
     resume_faded_music();
+    start_waiting_music();
+}
+
+/// A track's volume that jumps from one buffer to the next clicks, so it moves as fast as a fade would.
+void sdl_audio::glide_music_volume() {
+    const int now = Mix_VolumeMusic(-1);
+    if (now == music_glide.to) return;
+    const double done = std::min(1.0, static_cast<double>(SDL_GetTicks64() - music_glide.start) / music_fade_ms);
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::lerp(music_glide.from, music_glide.to, done))));
+}
+
+void sdl_audio::start_waiting_music() {
     if (!next_track || music_paused || Mix_PlayingMusic() != 0) return;
     const waiting_track track = std::move(*next_track);
     next_track.reset();
     music.reset(Mix_LoadMUS(assets.path_of(track.asset).c_str()));
     if (!music) load_failure = assets.complaint_about(track.asset);
-    Mix_VolumeMusic(volume_of(track.how.gain));
+    music_glide = {.from = volume_of(track.how.gain), .to = volume_of(track.how.gain)};
+    Mix_VolumeMusic(music_glide.to); // the track fades in anyway
     music_loops = track.how.looped ? for_ever : 0;
     paused_at = -1;
     if (!music || Mix_FadeInMusic(music.get(), music_loops, music_fade_ms) != 0) music_voice = voice::none;

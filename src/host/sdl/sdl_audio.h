@@ -29,8 +29,9 @@ public:
     void set_gain(voice which, double gain) override;
     bool is_playing(voice which) const override;
 
-    /// Starts a track, or goes on with one, that waited for a fade out to end. Called once a frame.
-    void start_waiting_music();
+    /// Moves a change of the track's volume on, and starts a track, or goes on with one, that waited for a fade out
+    /// to end. Called once a frame.
+    void move_music_on();
 
     /// Empty unless a sound would not load.
     const std::string& failure() const { return load_failure; }
@@ -50,9 +51,18 @@ private:
         playback how;
     };
 
+    /// From one volume of the mixer's to another, starting at a time in milliseconds.
+    struct glide {
+        int from = MIX_MAX_VOLUME;
+        int to = MIX_MAX_VOLUME;
+        std::uint64_t start = 0;
+    };
+
     voice start_music(std::string_view asset, const playback& how);
     void pause_music(bool paused);
     void resume_faded_music();
+    void glide_music_volume();
+    void start_waiting_music();
     void end_music();
     voice start_effect(std::string_view asset, const playback& how);
     effect_sound& read_effect(std::string_view asset);
@@ -70,6 +80,7 @@ private:
     voice music_voice = voice::none;
     int music_loops = 0;
     bool music_paused = false;
+    glide music_glide;
     bool resuming = false; // the pause is over, but the track has not finished fading out for it
     double paused_at = -1; // seconds into the track, or -1 for one that the mixer itself holds paused
     std::array<voice, channel_count> channel_voices{}; // what each channel played last

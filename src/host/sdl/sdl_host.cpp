@@ -48,7 +48,7 @@ public:
         pacer.wait_for_next_frame();
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) notice(event);
         devices.begin_frame();
-        speaker.start_waiting_music();
+        speaker.move_music_on();
         follow_machine();
     }
 
