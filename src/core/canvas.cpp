@@ -13,18 +13,17 @@ vertex flat_vertex(vec2 at, colour tint, double alpha = 1, vec2 uv = {}) {
     return {vec3(at, 0), tint, alpha, uv};
 }
 
-std::vector<vec2> rounded_outline(const rectangle& box, double radius) {
+void rounded_outline(const rectangle& box, double radius, std::vector<vec2>& outline) {
     const rectangle inner = box.grown(-radius);
     const std::array<vec2, 4> centres{
         {{inner.x2, inner.y1}, {inner.x1, inner.y1}, {inner.x1, inner.y2}, {inner.x2, inner.y2}}};
     const int steps = radius > 0 ? corner_steps : 0;
-    std::vector<vec2> outline;
+    outline.clear();
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= steps; ++step) {
             outline.push_back(centres[corner] + along(90.0 * corner + 90.0 * step / corner_steps, radius));
         }
     }
-    return outline;
 }
 
 /// How much of a text's extent lies before its anchor.
@@ -49,16 +48,14 @@ void canvas::draw_rounded(const rectangle& box, double radius, const paint& fill
         const double down = std::clamp((at.y - box.y1) / box.height(), 0.0, 1.0);
         return flat_vertex(at, merge_colour(fill.first, fill.second, down), fill.alpha);
     };
-    std::vector<vertex> rim;
-    for (const vec2 point : rounded_outline(box, std::min({radius, box.width() / 2, box.height() / 2}))) {
-        rim.push_back(shaded(point));
-    }
+    rounded_outline(box, std::min({radius, box.width() / 2, box.height() / 2}), outline);
+    rim.clear();
+    for (const vec2 point : outline) rim.push_back(shaded(point));
     draw_fan(shaded(box.centre()), rim);
 }
 
 void canvas::draw_circle(vec2 centre, double radius, const paint& fill) {
-    std::vector<vertex> rim;
-    rim.reserve(circle_steps);
+    rim.clear();
     for (int step = 0; step < circle_steps; ++step) {
         rim.push_back(flat_vertex(centre + along(360.0 * step / circle_steps, radius), fill.second, fill.alpha));
     }
@@ -80,7 +77,7 @@ void canvas::draw_picture(picture which, const rectangle& box, const picture_sty
 
 void canvas::draw_text(vec2 anchor, std::string_view text, const text_style& style) {
     state.go_flat();
-    const std::vector<std::string_view> lines = break_lines(text, style);
+    break_lines(text, style);
     const typeface face{style.font.face.bold, style.font.face.size * style.scale};
     double baseline = style.font.baseline - block_height(lines.size(), style) * share_before(style.down);
     for (const std::string_view line : lines) {
@@ -100,18 +97,18 @@ void canvas::draw_outlined_text(vec2 anchor, std::string_view text, const text_s
 }
 
 vec2 canvas::text_size(std::string_view text, const text_style& style) {
-    const std::vector<std::string_view> lines = break_lines(text, style);
+    break_lines(text, style);
     double width = 0;
     for (const std::string_view line : lines) width = std::max(width, target.text_width(line, style.font.face));
     return {width, block_height(lines.size(), style)};
 }
 
-void canvas::draw_fan(const vertex& hub, const std::vector<vertex>& rim) {
-    std::vector<vertex> corners;
-    for (std::size_t place = 0; place < rim.size(); ++place) {
-        corners.insert(corners.end(), {hub, rim[place], rim[(place + 1) % rim.size()]});
+void canvas::draw_fan(const vertex& hub, const std::vector<vertex>& edge) {
+    fan.clear();
+    for (std::size_t place = 0; place < edge.size(); ++place) {
+        fan.insert(fan.end(), {hub, edge[place], edge[(place + 1) % edge.size()]});
     }
-    draw_triangles(corners);
+    draw_triangles(fan);
 }
 
 void canvas::draw_triangles(std::span<const vertex> corners, const uploaded_texture* surface) {
@@ -119,15 +116,14 @@ void canvas::draw_triangles(std::span<const vertex> corners, const uploaded_text
     target.draw_triangles(corners, surface);
 }
 
-std::vector<std::string_view> canvas::break_lines(std::string_view text, const text_style& style) {
-    std::vector<std::string_view> lines;
+void canvas::break_lines(std::string_view text, const text_style& style) {
+    lines.clear();
     for (std::size_t start = 0; !text.empty() && start <= text.size();) {
         std::string_view paragraph = text.substr(start, text.find('#', start) - start);
         start += paragraph.size() + 1;
         lines.push_back(take_fitting_words(paragraph, style));
         while (!paragraph.empty()) lines.push_back(take_fitting_words(paragraph, style));
     }
-    return lines;
 }
 
 /// Takes at least one word, however long.

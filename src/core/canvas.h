@@ -69,14 +69,21 @@ public:
     vec2 text_size(std::string_view text, const text_style& style);
 
 private:
-    void draw_fan(const vertex& hub, const std::vector<vertex>& rim);
+    void draw_fan(const vertex& hub, const std::vector<vertex>& edge);
     void draw_triangles(std::span<const vertex> corners, const uploaded_texture* surface = nullptr);
-    std::vector<std::string_view> break_lines(std::string_view text, const text_style& style);
+    /// Into `lines`, whose earlier contents it drops.
+    void break_lines(std::string_view text, const text_style& style);
     std::string_view take_fitting_words(std::string_view& paragraph, const text_style& style);
 
     renderer& target;
     render_state& state;
     picture_store& pictures;
+
+    // Kept from one drawing to the next, so that a frame asks the heap for nothing.
+    std::vector<std::string_view> lines;
+    std::vector<vec2> outline;
+    std::vector<vertex> rim;
+    std::vector<vertex> fan;
 };
 
 } // namespace fobby
