@@ -49,9 +49,9 @@ void display_metrics::update_display_size(vec2 window_size, int cameras, bool al
     in_window = fit_screen(sized, window_size);
 }
 
-std::vector<viewport> display_metrics::viewports() const {
-    if (!split_screen) return {{0, screen()}};
-    return {{0, {0, 0, width / 2, height}}, {1, {width / 2, 0, width, height}}};
+viewport_list display_metrics::viewports() const {
+    if (!split_screen) return {.views = {{{0, screen()}}}, .count = 1};
+    return {.views = {{{0, {0, 0, width / 2, height}}, {1, {width / 2, 0, width, height}}}}, .count = 2};
 }
 
 vec2 display_metrics::from_window(vec2 pixel) const {

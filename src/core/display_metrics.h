@@ -2,9 +2,19 @@
 
 #include "runtime/instance.h"
 
-#include <vector>
+#include <array>
 
 namespace fobby {
+
+/// One viewport, or two side by side. Held in place, since drawing asks for them every frame.
+struct viewport_list {
+    const viewport* begin() const { return views.data(); }
+    const viewport* end() const { return views.data() + count; }
+    std::size_t size() const { return count; }
+
+    std::array<viewport, 2> views;
+    std::size_t count = 0;
+};
 
 /// The game screen: it follows the window, within bounds on its shape and its short side.
 struct display_metrics {
@@ -13,7 +23,7 @@ struct display_metrics {
 
     vec2 size() const { return {width, height}; }
     rectangle screen() const { return {0, 0, width, height}; }
-    std::vector<viewport> viewports() const;
+    viewport_list viewports() const;
 
     /// Where a point of the 1024 x 768 design canvas lands on the screen.
     vec2 from_canvas(vec2 point) const { return size() / 2.0 + (point - vec2(512, 384)) * s; }
