@@ -7,17 +7,34 @@
 
 namespace fobby {
 
-/// Those of a half-transparent kind that a viewport sees, farthest first. Distances are told apart in steps of `step`
-/// up to `most_steps`, so that neighbours keep their order, and do not flicker, while the camera drifts.
+/// One that a viewport sees, with its distance in steps and its place among those seen.
 template <class Kind>
-std::vector<const Kind*> back_to_front(const game& game, const viewport& view, double step, double most_steps) {
+struct seen_at_distance {
+    const Kind* which;
+    double steps_away;
+    std::size_t place;
+};
+
+/// A batch keeps one from frame to frame, so that drawing asks the heap for nothing.
+template <class Kind>
+using back_to_front_list = std::vector<seen_at_distance<Kind>>;
+
+/// Those of a half-transparent kind that a viewport sees, farthest first. Distances are told apart in steps of `step`
+/// up to `most_steps`, so that neighbours keep their order, and do not flicker, while the camera drifts. Those at the
+/// same distance keep the order they were made in. `seen` is filled afresh and given back.
+template <class Kind>
+const back_to_front_list<Kind>& back_to_front(const game& game, const viewport& view, double step, double most_steps,
+                                              back_to_front_list<Kind>& seen) {
     const vec3 eye = game.render_state.cur_proj.value_or(camera_pose()).eye;
-    std::vector<const Kind*> seen;
+    seen.clear();
     for (const Kind& each : game.room.all<Kind>()) {
-        if (each.seen_in(view)) seen.push_back(&each);
+        if (!each.seen_in(view)) continue;
+        const double steps_away = std::min(std::round(point_distance_3d(each.centre(), eye) / step), most_steps);
+        seen.push_back({&each, steps_away, seen.size()});
     }
-    std::ranges::stable_sort(seen, std::greater(), [&](const Kind* each) {
-        return std::min(std::round(point_distance_3d(each->centre(), eye) / step), most_steps);
+    // Ties go by place rather than by a stable sort, which would ask the heap for a buffer every frame.
+    std::ranges::sort(seen, [](const seen_at_distance<Kind>& a, const seen_at_distance<Kind>& b) {
+        return a.steps_away != b.steps_away ? a.steps_away > b.steps_away : a.place < b.place;
     });
     return seen;
 }

@@ -48,11 +48,14 @@ public:
     void draw(const viewport& view) const override {
         const auto night_fog = game.render_state.with_night_fog();
         const auto blended = game.render_state.with_alpha();
-        for (const crystal* each : back_to_front<crystal>(game, view, sorting_step, sorting_steps)) {
+        for (const auto& each : back_to_front(game, view, sorting_step, sorting_steps, by_distance)) {
             // With one camera the sweep hides a crystal by this flag alone, and the batch draws in its place.
-            if (each->visible) each->draw_glass();
+            if (each.which->visible) each.which->draw_glass();
         }
     }
+
+private:
+    mutable back_to_front_list<crystal> by_distance;
 };
 
 } // namespace

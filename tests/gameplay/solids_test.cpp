@@ -1,10 +1,14 @@
+#include "gameplay/back_to_front.h"
 #include "gameplay/mechanisms/daisy.h"
 #include "gameplay/mechanisms/flower_stem.h"
 #include "gameplay/solids/big_tree.h"
+#include "gameplay/solids/ice.h"
 #include "gameplay/solids/stick.h"
 #include "playground.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace fobby {
 namespace {
@@ -23,6 +27,22 @@ TEST(solids, things_settle_on_the_highest_top_under_them_unless_the_level_holds_
     EXPECT_EQ(play.the<daisy>().top(), 112);
     EXPECT_EQ(play.the<flower_stem>().z, 48);
     EXPECT_EQ(play.the<flower_stem>().z2, 107);
+}
+
+TEST(solids, ice_at_the_same_distance_is_drawn_in_the_order_it_was_made_every_frame) {
+    // Enough of it that a sort that lets ties fall as they may would mix it up.
+    std::string tiles = "ice = [{ x = 700, y = 400 }";
+    for (int more = 1; more < 40; ++more) tiles += ", { x = 700, y = 400 }";
+    playground play({tiles + "]"});
+    std::vector<const ice*> made;
+    for (const ice& each : play.game.room.all<ice>()) made.push_back(&each);
+
+    back_to_front_list<ice> kept;
+    const viewport view = *play.game.display_metrics.viewports().begin();
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(
+            std::ranges::equal(back_to_front(play.game, view, 8, 125, kept), made, {}, &seen_at_distance<ice>::which));
+    }
 }
 
 int meshes_drawn_with(const std::string& things) {

@@ -25,10 +25,13 @@ public:
         const auto lit = render.with_draw_mode(by_night ? draw_mode::own_light : draw_mode::normal);
         const auto fogged = render.with_night_fog(fog_preset::summer_night_teleporters);
         const auto blended = render.with_alpha();
-        for (const teleporter* each : back_to_front<teleporter>(game, view, sorting_step, sorting_steps)) {
-            each->draw_sphere();
+        for (const auto& each : back_to_front(game, view, sorting_step, sorting_steps, by_distance)) {
+            each.which->draw_sphere();
         }
     }
+
+private:
+    mutable back_to_front_list<teleporter> by_distance;
 };
 
 } // namespace

@@ -24,10 +24,13 @@ public:
         const look scene = game.level_look.current();
         const auto fogged = with_ice_fog(game.render_state, scene);
         const auto blended = game.render_state.with_alpha();
-        for (const ice* each : back_to_front<ice>(game, view, sorting_step, sorting_steps)) {
-            each->draw_faces({.additive = scene == look::summer_night});
+        for (const auto& each : back_to_front(game, view, sorting_step, sorting_steps, by_distance)) {
+            each.which->draw_faces({.additive = scene == look::summer_night});
         }
     }
+
+private:
+    mutable back_to_front_list<ice> by_distance;
 };
 
 } // namespace
