@@ -15,7 +15,8 @@ void segment_wall::add_segment(double place, const transform& panel) {
     segments.push_back({position() + along(angle, offset), where});
 }
 
-void segment_wall::add_seen_panels(std::vector<seen_panel>& seen) const {
+/// Calls `visit(panel, distance)` for each panel that the camera may see.
+void segment_wall::visit_seen_panels(auto visit) const {
     const render_state& render = game.render_state;
     if (!render.cur_proj) return;
     const vec2 eye(render.cur_proj->eye);
@@ -24,14 +25,19 @@ void segment_wall::add_seen_panels(std::vector<seen_panel>& seen) const {
     const vec2 right = eye + along(render.cur_proj->camera_direction - spread, fan_reach);
     for (const segment& each : segments) {
         if (spread >= widest_fan || point_in_triangle(each.anchor, eye, left, right))
-            seen.push_back({point_distance(each.anchor, eye), this, &each.where});
+            visit(each.where, point_distance(each.anchor, eye));
     }
 }
 
+void segment_wall::add_seen_panels(std::vector<seen_panel>& seen) const {
+    visit_seen_panels([&](const transform& where, double distance) {
+        seen.push_back({distance, this, &where, seen.size()});
+    });
+}
+
 void segment_wall::draw_segments(mesh_id panel, const draw_options& options) const {
-    std::vector<seen_panel> seen;
-    add_seen_panels(seen);
-    for (const seen_panel& each : seen) game.render_state.mesh_draw(panel, *each.where, options);
+    visit_seen_panels(
+        [&](const transform& where, double /*distance*/) { game.render_state.mesh_draw(panel, where, options); });
 }
 
 } // namespace fobby

@@ -16,6 +16,7 @@ public:
         double distance; // from the camera, across the ground
         const segment_wall* wall;
         const transform* where;
+        std::size_t place; // in the list it was added to, which settles ties of distance
     };
 
     /// Adds the panels that the camera may see.
@@ -33,6 +34,8 @@ private:
         vec2 anchor;
         transform where;
     };
+
+    void visit_seen_panels(auto visit) const;
 
     std::vector<segment> segments;
 };

@@ -3,6 +3,7 @@
 #include "core/draw_depth.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fobby {
 namespace {
@@ -12,16 +13,22 @@ public:
     explicit tree_wall_batch(fobby::game& game) : game_object(game) { depth = draw_depth::tree_walls; }
 
     void draw(const viewport& /*view*/) const override {
-        std::vector<segment_wall::seen_panel> seen;
+        seen.clear();
         for (const tree_wall& each : game.room.all<tree_wall>()) {
             if (each.visible) each.add_seen_panels(seen);
         }
-        std::ranges::stable_sort(seen, std::less(), &segment_wall::seen_panel::distance);
-        for (const auto& [distance, wall, where] : seen) {
-            const bool two_sided = !static_cast<const tree_wall*>(wall)->cull;
-            game.render_state.mesh_draw(mesh_id::mod_tree_wall, *where, {.two_sided = two_sided});
+        // Ties go by place rather than by a stable sort, which would ask the heap for a buffer every frame.
+        std::ranges::sort(seen, std::less(),
+                          [](const segment_wall::seen_panel& each) { return std::pair(each.distance, each.place); });
+        for (const segment_wall::seen_panel& each : seen) {
+            const bool two_sided = !static_cast<const tree_wall*>(each.wall)->cull;
+            game.render_state.mesh_draw(mesh_id::mod_tree_wall, *each.where, {.two_sided = two_sided});
         }
     }
+
+private:
+    // Kept from frame to frame, so that drawing asks the heap for nothing.
+    mutable std::vector<segment_wall::seen_panel> seen;
 };
 
 } // namespace
