@@ -37,15 +37,18 @@ void room::end() {
 }
 
 void room::draw(const viewport& view) const {
-    std::vector<const instance*> shown;
+    shown.clear();
     for (const instance& each : kind_range<instance>(listeners[drawing])) {
-        if (each.visible) shown.push_back(&each);
+        if (each.visible) shown.push_back({&each, shown.size()});
     }
-    std::ranges::stable_sort(shown, std::greater(), &instance::depth);
+    // Ties go by place rather than by a stable sort, which would ask the heap for a buffer every frame.
+    std::ranges::sort(shown, [](const shown_instance& a, const shown_instance& b) {
+        return a.which->depth != b.which->depth ? a.which->depth > b.which->depth : a.place < b.place;
+    });
 
-    for (const instance* each : shown) each->draw_before(view);
-    for (const instance* each : shown) each->draw(view);
-    for (const instance* each : shown) each->draw_after(view);
+    for (const shown_instance& each : shown) each.which->draw_before(view);
+    for (const shown_instance& each : shown) each.which->draw(view);
+    for (const shown_instance& each : shown) each.which->draw_after(view);
 }
 
 void room::draw_over_screen() const {

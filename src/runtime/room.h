@@ -108,6 +108,12 @@ private:
     void fire_timers();
     void bury_dead();
 
+    /// An instance that a viewport draws, with its place among those that draw.
+    struct shown_instance {
+        const instance* which;
+        std::size_t place;
+    };
+
     std::vector<std::unique_ptr<instance>> instances;
     std::unordered_map<const char*, instance_list> by_kind;
     std::array<instance_list, event_count> listeners;
@@ -115,6 +121,7 @@ private:
     std::int64_t timer_clock = 0;
     bool holds_dead = false;
     bool interrupted = false;
+    mutable std::vector<shown_instance> shown; // kept from frame to frame, so that drawing asks the heap for nothing
 };
 
 } // namespace fobby

@@ -116,6 +116,20 @@ TEST_F(room_test, the_deepest_visible_instance_is_drawn_first) {
     EXPECT_EQ(log, "214");
 }
 
+TEST_F(room_test, instances_of_equal_depth_are_drawn_in_the_order_they_were_made_every_frame) {
+    // Enough of them that a sort that lets ties fall as they may would mix them up.
+    std::string deep;
+    std::string shallow;
+    for (char name = 'A'; name < 'A' + 40; ++name) {
+        const bool is_deep = name % 3 == 0;
+        add(name).depth = is_deep ? 5 : 0;
+        (is_deep ? deep : shallow) += name;
+    }
+    stage.draw({});
+    stage.draw({});
+    EXPECT_EQ(log, deep + shallow + deep + shallow);
+}
+
 TEST_F(room_test, friction_comes_off_before_the_move_and_never_reverses_it) {
     body& walker = stage.make<body>(stage, placement{10, 10});
     walker.direction = 90;
