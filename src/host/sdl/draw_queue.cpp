@@ -68,7 +68,7 @@ batches_in_flight::~batches_in_flight() {
 void batches_in_flight::hand_over(std::size_t most) {
     fences.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
-    for (; fences.size() > most; fences.pop_front()) {
+    for (; fences.size() > most; fences.erase(fences.begin())) {
         glClientWaitSync(fences.front(), 0, batch_patience);
         glDeleteSync(fences.front());
     }

@@ -4,7 +4,6 @@
 #include "host/sdl/shader_library.h"
 #include "host/sdl/vertex_buffer.h"
 
-#include <deque>
 #include <filesystem>
 #include <vector>
 
@@ -47,7 +46,9 @@ public:
     void hand_over(std::size_t most);
 
 private:
-    std::deque<GLsync> fences;
+    // A handful. A deque, for ever pushed at the back and popped at the front, would now and then take a fresh block
+    // from the heap.
+    std::vector<GLsync> fences;
 };
 
 /// The one place that draws. A separate draw is dear, above all on a software renderer, so consecutive triangles of
