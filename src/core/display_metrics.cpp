@@ -46,7 +46,7 @@ void display_metrics::update_display_size(vec2 window_size, int cameras, bool al
     s = std::min(width, height) / design_height;
     frame_surface =
         always_use_surface || (fits_two_views(window_size, cameras) ? frame_surface : shaped != window_size);
-    in_window = fit_screen(sized, window_size);
+    in_window = fit_screen_on_pixels(sized, window_size);
 }
 
 viewport_list display_metrics::viewports() const {
@@ -54,26 +54,25 @@ viewport_list display_metrics::viewports() const {
     return {.views = {{{0, {0, 0, width / 2, height}}, {1, {width / 2, 0, width, height}}}}, .count = 2};
 }
 
-vec2 display_metrics::from_window(vec2 pixel) const {
-    return (pixel - in_window.corner()) * (width / in_window.width());
+vec2 display_metrics::from_window(vec2 on_window) const {
+    return (on_window - in_window.corner()) * pixel();
 }
 
 vec2 display_metrics::to_window(vec2 point) const {
-    return in_window.corner() + point * (in_window.width() / width);
+    return in_window.corner() + point / pixel();
 }
 
 rectangle display_metrics::on_pixels(const rectangle& box) const {
-    const auto whole = [&](vec2 length) { return glm::round(length / pixel()) * pixel(); };
-    return rectangle::at(whole(box.corner()), whole(box.size()));
+    return rectangle::at(on_pixels(box.corner()), on_pixels(box.size()));
 }
 
-double display_metrics::on_pixels(double length) const {
-    return std::round(length / pixel()) * pixel();
+vec2 display_metrics::on_pixels(vec2 length) const {
+    return glm::round(length / pixel()) * pixel();
 }
 
-double display_metrics::line_on_pixels(double thickness) const {
-    if (thickness <= 0) return 0;
-    return std::max(pixel(), on_pixels(thickness));
+vec2 display_metrics::line_on_pixels(double thickness) const {
+    if (thickness <= 0) return {};
+    return std::max(1.0, std::round(thickness / pixel().x)) * pixel();
 }
 
 } // namespace fobby

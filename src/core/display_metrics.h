@@ -27,15 +27,17 @@ struct display_metrics {
 
     /// Where a point of the 1024 x 768 design canvas lands on the screen.
     vec2 from_canvas(vec2 point) const { return size() / 2.0 + (point - vec2(512, 384)) * s; }
-    vec2 from_window(vec2 pixel) const;
+    vec2 from_window(vec2 on_window) const;
     vec2 to_window(vec2 point) const;
 
     /// A box of the screen layer moved and sized to whole pixels of the window: its edges fall between pixels, and
     /// boxes of one size cover as many pixels wherever they sit.
     rectangle on_pixels(const rectangle& box) const;
-    double on_pixels(double length) const;
-    /// A line of the screen layer as a whole number of pixels thick, and never so thin that it vanishes.
-    double line_on_pixels(double thickness) const;
+    /// A point or a length, each way to whole pixels.
+    vec2 on_pixels(vec2 length) const;
+    /// A line of the screen layer as a whole number of pixels thick, as many down as across, and never so thin that it
+    /// vanishes.
+    vec2 line_on_pixels(double thickness) const;
 
     double width = 1024;
     double height = 768;
@@ -45,9 +47,11 @@ struct display_metrics {
     bool split_screen = false;  // two viewports side by side; the cameras decide
 
 private:
-    double pixel() const { return width / in_window.width(); } // the side of a window pixel on the screen layer
+    /// The sides of a window pixel on the screen layer. They differ by a hair where the screen is stretched onto
+    /// whole pixels.
+    vec2 pixel() const { return size() / in_window.size(); }
 
-    rectangle in_window{0, 0, 1024, 768};
+    rectangle in_window{0, 0, 1024, 768}; // on whole pixels, as the screen is really shown
 };
 
 } // namespace fobby

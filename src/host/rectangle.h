@@ -2,6 +2,8 @@
 
 #include "host/space.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace fobby {
@@ -23,7 +25,8 @@ struct rectangle {
     vec2 centre() const { return {(x1 + x2) / 2, (y1 + y2) / 2}; }
 
     rectangle moved(vec2 by) const { return {x1 + by.x, y1 + by.y, x2 + by.x, y2 + by.y}; }
-    rectangle grown(double margin) const { return {x1 - margin, y1 - margin, x2 + margin, y2 + margin}; }
+    rectangle grown(double margin) const { return grown({margin, margin}); }
+    rectangle grown(vec2 margin) const { return {x1 - margin.x, y1 - margin.y, x2 + margin.x, y2 + margin.y}; }
 
     /// The edges are outside.
     bool contains(vec2 point) const { return point.x > x1 && point.x < x2 && point.y > y1 && point.y < y2; }
@@ -39,6 +42,14 @@ struct rectangle {
 /// Where a game screen shows in a window: as large as fits, centred between black bars.
 inline rectangle fit_screen(vec2 screen, vec2 window) {
     return rectangle::around(window / 2.0, screen * std::min(window.x / screen.x, window.y / screen.y));
+}
+
+/// The pixels of a window that really show a game screen: where it fits, rounded to whole pixels, at least one each
+/// way. The screen is stretched over them by a hair, so that every edge of it falls between pixels.
+inline rectangle fit_screen_on_pixels(vec2 screen, vec2 window) {
+    const rectangle exact = fit_screen(screen, window);
+    const vec2 corner = glm::round(exact.corner());
+    return rectangle::at(corner, glm::max(glm::round(exact.corner() + exact.size()) - corner, 1.0));
 }
 
 } // namespace fobby

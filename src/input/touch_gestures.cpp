@@ -68,11 +68,10 @@ void touch_gestures::draw_stick() const {
     if (!current_mouse) return;
     const display_metrics& display = game.display_metrics;
     // A finger rests between pixels, and a round drawn there comes out lopsided.
-    const auto on_pixels = [&](vec2 point) { return vec2(display.on_pixels(point.x), display.on_pixels(point.y)); };
     const double s = display.s;
-    game.canvas.draw_circle(on_pixels(centre), base_radius * s,
+    game.canvas.draw_circle(display.on_pixels(centre), base_radius * s,
                             {theme::input_color_1, theme::input_color_2, theme::input_alpha});
-    game.canvas.draw_circle(on_pixels(centre + along(md, ms)), knob_radius * s,
+    game.canvas.draw_circle(display.on_pixels(centre + along(md, ms)), knob_radius * s,
                             {theme::input_pressed_image_color, theme::input_pressed_image_alpha});
 }
 

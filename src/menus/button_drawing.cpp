@@ -81,7 +81,7 @@ void button::draw_menu_button(const look& style) const {
     const double s = display.s;
     // On whole pixels, so that a row of equal buttons shows equal borders.
     const rectangle body = display.on_pixels(on_screen());
-    const double border = display.line_on_pixels(style.border_size * s);
+    const vec2 border = display.line_on_pixels(style.border_size * s);
     // A picture fills a captionless tile nearly to its border, so a lighter fill alone leaves the focus hard to
     // find; such a tile shows its focus in its border, in the caption's colour.
     const bool lit_border = text.empty() && highlighted && pause_allows();
@@ -99,9 +99,8 @@ void button::draw_arrows(const look& style) const {
     const rectangle body = display.on_pixels(on_screen());
     const auto draw_arrow = [&](double side, double border, colour tint) {
         const auto at = [&](double out, double down) {
-            const double edge = side < 0 ? body.x1 : body.x2;
-            return vec2(edge + side * display.on_pixels((layout::arrow_gap + out) * display.s),
-                        body.centre().y + display.on_pixels(down * display.s));
+            const vec2 from{side < 0 ? body.x1 : body.x2, body.centre().y};
+            return from + display.on_pixels(vec2(side * (layout::arrow_gap + out), down) * display.s);
         };
         const double half = box.height() / 2 - 1.75 * border;
         const double base = 1.25 * border;
@@ -138,15 +137,15 @@ void button::draw_captions(const look& style) const {
 void button::draw_bar() const {
     const display_metrics& display = game.display_metrics;
     const rectangle body = display.on_pixels(on_screen());
-    const auto inset = [&](double design) { return display.on_pixels(design * display.s); };
-    const double rim = display.line_on_pixels(display.s);
-    const double bottom = body.y2 - inset(bar_inset);
-    const rectangle track{body.x1 + inset(bar_inset + picture_side()), bottom - std::max(inset(bar_height), 3 * rim),
-                          body.x2 - inset(bar_inset), bottom};
+    const auto inset = [&](double design) { return display.on_pixels(vec2(design * display.s)); };
+    const vec2 rim = display.line_on_pixels(display.s);
+    const double bottom = body.y2 - inset(bar_inset).y;
+    const rectangle track{body.x1 + inset(bar_inset + picture_side()).x,
+                          bottom - std::max(inset(bar_height).y, 3 * rim.y), body.x2 - inset(bar_inset).x, bottom};
     rectangle filled = track.grown(-rim);
-    filled.x2 = filled.x1 + display.on_pixels(filled.width() * std::clamp(*bar, 0.0, 1.0));
+    filled.x2 = filled.x1 + filled.width() * std::clamp(*bar, 0.0, 1.0);
     game.canvas.draw_rectangle(track, bar_track);
-    game.canvas.draw_rectangle(filled, mn_btn_arrow_normal);
+    game.canvas.draw_rectangle(display.on_pixels(filled), mn_btn_arrow_normal);
 }
 
 void button::draw_present() const {

@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "host/scripted/scripted_host.h"
 
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 
 namespace fobby {
@@ -34,6 +35,10 @@ TEST(display_metrics, the_screen_follows_the_window_within_bounds) {
         EXPECT_NEAR(point_distance(display.size(), each.screen), 0, 0.01) << each.window.x << " x " << each.window.y;
         EXPECT_EQ(display.frame_surface, each.surface);
         EXPECT_NEAR(point_distance(display.from_window(each.window / 2.0), each.screen / 2.0), 0, 0.01);
+        // Between black bars too, the screen is shown from a corner of a pixel to a corner of a pixel.
+        for (const vec2 corner : {display.to_window({}), display.to_window(display.size())}) {
+            EXPECT_NEAR(point_distance(corner, glm::round(corner)), 0, 1e-9) << each.window.x << " x " << each.window.y;
+        }
     }
 }
 

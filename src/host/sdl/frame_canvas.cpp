@@ -15,6 +15,11 @@ pixel_area rounded(const rectangle& area) {
     return {corner, glm::max(end - corner, 1)};
 }
 
+/// Whole pixels of a target, counted from its top, as OpenGL counts them: from its bottom.
+pixel_area from_bottom(const rectangle& area, glm::ivec2 target) {
+    return {glm::ivec2(area.x1, target.y - area.y2), glm::ivec2(area.size())};
+}
+
 glm::mat4 picture_params(int code) {
     glm::mat4 params(0);
     params[0] = glm::vec4(glm::vec3(code / 100, code / 10 % 10, code % 10) - neutral_setting, 0);
@@ -40,7 +45,7 @@ void fill_framebuffer(colour fill, float alpha) {
 void frame_canvas::begin(const frame_setup& wanted) {
     setup = wanted;
     setup.screen = glm::max(setup.screen, 1.0);
-    shown = rounded(fit_screen(setup.screen, target.size));
+    shown = from_bottom(fit_screen_on_pixels(setup.screen, target.size), target.size);
     const bool indirect = setup.surface || target.smooth_edges || setup.picture_code != neutral_picture_code;
     keep_sized(surface, indirect, shown.size, false, !target.smooth_edges); // else only the smooth one is drawn on
     keep_sized(smooth_surface, target.smooth_edges, shown.size, true);
