@@ -3,12 +3,11 @@
 #include "input/in_game_input.h"
 #include "menus/dialog.h"
 #include "scripted_game.h"
+#include "support/pixel_shapes.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <functional>
 
 namespace fobby {
 namespace {
@@ -24,49 +23,6 @@ constexpr double base_radius = 80; // in design units
 
 constexpr std::array phones_and_tablets{vec2(1334, 750), vec2(2048, 1536), vec2(854, 480), vec2(2400, 1080),
                                         vec2(1280, 720)};
-
-/// Row by row, from the top, how far in from the box round them the pixels of a shape start and end.
-struct insets {
-    std::vector<int> left;
-    std::vector<int> right;
-    int width = 0;
-};
-
-using pixel_test = std::function<bool(int x, int y)>;
-
-insets shape_within(const pixel_test& belongs, glm::ivec2 from, glm::ivec2 to) {
-    std::vector<glm::ivec2> rows; // the first and last pixel of each row
-    for (int y = from.y; y < to.y; ++y) {
-        glm::ivec2 row{to.x, from.x - 1};
-        for (int x = from.x; x < to.x; ++x) {
-            if (belongs(x, y)) row = {std::min(row.x, x), std::max(row.y, x)};
-        }
-        if (row.x <= row.y) rows.push_back(row);
-    }
-    if (rows.empty()) return {};
-    const int first = std::ranges::min(rows, {}, [](glm::ivec2 row) { return row.x; }).x;
-    const int last = std::ranges::max(rows, {}, [](glm::ivec2 row) { return row.y; }).y;
-    insets found{.width = last - first + 1};
-    for (const glm::ivec2 row : rows) {
-        found.left.push_back(row.x - first);
-        found.right.push_back(last - row.y);
-    }
-    return found;
-}
-
-/// A box of the screen layer, with a little room round it.
-insets shape_within(const pixel_test& belongs, const display_metrics& display, const rectangle& area) {
-    const rectangle around = area.grown(2 * display.s);
-    const auto pixel_under = [&](vec2 point) { return glm::ivec2(display.to_window(point)); };
-    return shape_within(belongs, pixel_under(around.corner()), pixel_under(around.corner() + around.size()));
-}
-
-void expect_mirrored(const insets& shape, std::string_view what, vec2 window) {
-    ASSERT_FALSE(shape.left.empty()) << what << " at " << window.x << " x " << window.y;
-    EXPECT_EQ(shape.left, shape.right) << what << ", left and right, at " << window.x << " x " << window.y;
-    EXPECT_TRUE(std::equal(shape.left.begin(), shape.left.end(), shape.left.rbegin()))
-        << what << ", top and bottom, at " << window.x << " x " << window.y;
-}
 
 /// A bare level on a phone or tablet of this size, drawn without smoothed edges, with a finger on the stick. The
 /// frame is drawn twice, the second time without the touch controls and the stick, so that what changed is theirs.
