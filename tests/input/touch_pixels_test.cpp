@@ -21,8 +21,11 @@ constexpr vec2 finger_between_pixels{0.4, 0.3};
 constexpr vec2 knob_reach{5.3, 2.6};
 constexpr double base_radius = 80; // in design units
 
-constexpr std::array phones_and_tablets{vec2(1334, 750), vec2(2048, 1536), vec2(854, 480), vec2(2400, 1080),
-                                        vec2(1280, 720)};
+// From 2400 x 1080 on, the screen shows between black bars, and in most of these just where it fits falls between
+// pixels.
+constexpr std::array phones_and_tablets{vec2(1334, 750),  vec2(2048, 1536), vec2(854, 480),  vec2(1280, 720),
+                                        vec2(2400, 1080), vec2(1200, 1000), vec2(800, 1280), vec2(1080, 2400),
+                                        vec2(450, 450),   vec2(2000, 700),  vec2(3000, 900), vec2(1999, 701)};
 
 /// A bare level on a phone or tablet of this size, drawn without smoothed edges, with a finger on the stick. The
 /// frame is drawn twice, the second time without the touch controls and the stick, so that what changed is theirs.
