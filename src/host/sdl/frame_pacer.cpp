@@ -22,14 +22,22 @@ void frame_pacer::set_cap(int frames_per_second) {
     counted_time = unreported_time = 0;
 }
 
-bool frame_pacer::suits_vertical_sync() const {
+/// A frame shown for one refresh where it should be shown for two would come early, and motion would stutter.
+int frame_pacer::swap_interval() const {
+    if (display_rate <= 0) return 0;
     // A 59.94 Hz display may call itself 59.
-    return display_rate > 0 && (display_rate % cap == 0 || (display_rate + 1) % cap == 0);
+    for (const int hertz : {display_rate, display_rate + 1}) {
+        if (hertz % cap == 0) return hertz / cap;
+    }
+    return 0;
 }
 
 void frame_pacer::wait_for_next_frame() {
     std::this_thread::sleep_until(deadline);
-    const clock::time_point now = clock::now();
+    begin_frame(clock::now());
+}
+
+void frame_pacer::begin_frame(clock::time_point now) {
     if (frame_start) {
         const double length = seconds(now - *frame_start).count();
         report_frame(length);
@@ -37,7 +45,7 @@ void frame_pacer::wait_for_next_frame() {
     }
     frame_start = now;
 
-    const seconds step(period() * (suits_vertical_sync() ? synced_period_share : 1));
+    const seconds step(period() * (swap_interval() > 0 ? synced_period_share : 1));
     const bool fell_behind = now - deadline > step * shortest_period_share;
     if (fell_behind) deadline = now;
     deadline += step;

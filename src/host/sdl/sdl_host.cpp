@@ -92,7 +92,8 @@ private:
     void follow_machine() {
         drawer.set_target({.size = screen.size(), .smooth_edges = has_graphics_card});
         pacer.set_display_rate(screen.display_rate());
-        screen.set_vertical_sync(pacer.suits_vertical_sync());
+        // Where the driver cannot show a frame for as many refreshes as the cap asks, the deadline paces alone.
+        if (!screen.set_swap_interval(pacer.swap_interval())) pacer.set_display_rate(0);
         if (!drawer.failure().empty()) fail(drawer.failure());
         if (!speaker.failure().empty()) fail(speaker.failure());
     }

@@ -86,9 +86,12 @@ bool sdl_window::set_icon(const std::string& path) {
     return icon != nullptr;
 }
 
-void sdl_window::set_vertical_sync(bool on) {
-    if (vertical_sync != on) SDL_GL_SetSwapInterval(on ? 1 : 0);
-    vertical_sync = on;
+bool sdl_window::set_swap_interval(int refreshes) {
+    if (asked_interval == refreshes) return interval_held;
+    asked_interval = refreshes;
+    interval_held = SDL_GL_SetSwapInterval(refreshes) == 0;
+    if (!interval_held) SDL_GL_SetSwapInterval(0);
+    return interval_held;
 }
 
 void sdl_window::notice(const SDL_WindowEvent& event) {

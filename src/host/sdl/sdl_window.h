@@ -24,7 +24,9 @@ public:
     void set_mouse_look(bool on) override;
 
     bool set_icon(const std::string& path);
-    void set_vertical_sync(bool on);
+    /// Shows each frame for this many of the display's refreshes, 0 as soon as it is drawn. False where the driver
+    /// cannot, and then the frames are shown as soon as they are drawn.
+    bool set_swap_interval(int refreshes);
     void show_frame() { SDL_GL_SwapWindow(own->handle()); }
     void notice(const SDL_WindowEvent& event);
 
@@ -46,7 +48,8 @@ private:
     bool focus_lost = false;
     bool mouse_look = false;
     SDL_Point parked_mouse{};
-    std::optional<bool> vertical_sync;
+    std::optional<int> asked_interval;
+    bool interval_held = false;
 };
 
 } // namespace fobby
