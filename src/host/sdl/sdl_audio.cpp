@@ -39,11 +39,28 @@ sdl_audio::sdl_audio(asset_folder folder)
 
 sdl_audio::~sdl_audio() {
     if (!has_device) return;
+    fade_out_for_good();
     Mix_HaltMusic(); // or freeing a fading track would wait for its fade
     music.reset();
     effects.clear();
     Mix_CloseAudio();
     Mix_Quit();
+}
+
+/// The device stops from one sample to the next when the program ends, and whatever still sounds would end in a
+/// click. So it all fades out first, as a paused track does.
+void sdl_audio::fade_out_for_good() {
+    bool audible = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    if (audible && Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(music_fade_ms);
+    for (int channel = 0; channel < channel_count; ++channel) {
+        if (Mix_Playing(channel) == 0 || Mix_Paused(channel) != 0) continue;
+        audible = true;
+        if (ramped[channel])
+            ramps[channel].set_open(false);
+        else
+            Mix_FadeOutChannel(channel, music_fade_ms);
+    }
+    if (audible) SDL_Delay(music_fade_ms + closing_ms);
 }
 
 void sdl_audio::preload(std::string_view asset) {

@@ -58,6 +58,7 @@ private:
         std::uint64_t start = 0;
     };
 
+    void fade_out_for_good();
     voice start_music(std::string_view asset, const playback& how);
     void pause_music(bool paused);
     void resume_faded_music();
