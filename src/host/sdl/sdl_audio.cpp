@@ -48,19 +48,27 @@ sdl_audio::~sdl_audio() {
 }
 
 /// The device stops from one sample to the next when the program ends, and whatever still sounds would end in a
-/// click. So it all fades out first, as a paused track does.
+/// click. So it all fades out first, as a paused track does, and the device is closed once the fades are over.
 void sdl_audio::fade_out_for_good() {
-    bool audible = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
-    if (audible && Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(music_fade_ms);
+    if (Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0 && Mix_FadingMusic() != MIX_FADING_OUT) {
+        Mix_FadeOutMusic(music_fade_ms);
+    }
     for (int channel = 0; channel < channel_count; ++channel) {
         if (Mix_Playing(channel) == 0 || Mix_Paused(channel) != 0) continue;
-        audible = true;
-        if (ramped[channel])
+        if (ramped[channel]) {
             ramps[channel].set_open(false);
-        else
+            Mix_ExpireChannel(channel, closing_ms);
+        } else {
             Mix_FadeOutChannel(channel, music_fade_ms);
+        }
     }
-    if (audible) SDL_Delay(music_fade_ms + closing_ms);
+    // The fades go by the samples mixed, and a busy machine may mix them late; but a device that has stalled is not
+    // waited for long.
+    const auto still_sounding = [] {
+        return (Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0) || Mix_Playing(-1) > Mix_Paused(-1);
+    };
+    const std::uint64_t give_up = SDL_GetTicks64() + 4 * (music_fade_ms + closing_ms);
+    while (still_sounding() && SDL_GetTicks64() < give_up) SDL_Delay(closing_ms);
 }
 
 void sdl_audio::preload(std::string_view asset) {
