@@ -27,6 +27,11 @@ struct rectangle {
     rectangle moved(vec2 by) const { return {x1 + by.x, y1 + by.y, x2 + by.x, y2 + by.y}; }
     rectangle grown(double margin) const { return grown({margin, margin}); }
     rectangle grown(vec2 margin) const { return {x1 - margin.x, y1 - margin.y, x2 + margin.x, y2 + margin.y}; }
+    /// On whole numbers, as whole pixels show it: each corner to the nearest, and at least 1 each way.
+    rectangle rounded() const {
+        const vec2 first = glm::round(corner());
+        return at(first, glm::max(glm::round(corner() + size()) - first, 1.0));
+    }
 
     /// The edges are outside.
     bool contains(vec2 point) const { return point.x > x1 && point.x < x2 && point.y > y1 && point.y < y2; }
@@ -47,9 +52,7 @@ inline rectangle fit_screen(vec2 screen, vec2 window) {
 /// The pixels of a window that really show a game screen: where it fits, rounded to whole pixels, at least one each
 /// way. The screen is stretched over them by a hair, so that every edge of it falls between pixels.
 inline rectangle fit_screen_on_pixels(vec2 screen, vec2 window) {
-    const rectangle exact = fit_screen(screen, window);
-    const vec2 corner = glm::round(exact.corner());
-    return rectangle::at(corner, glm::max(glm::round(exact.corner() + exact.size()) - corner, 1.0));
+    return fit_screen(screen, window).rounded();
 }
 
 } // namespace fobby

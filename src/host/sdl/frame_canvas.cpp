@@ -9,10 +9,9 @@ namespace {
 
 constexpr float neutral_setting = 5;
 
-pixel_area rounded(const rectangle& area) {
-    const glm::ivec2 corner = glm::round(area.corner());
-    const glm::ivec2 end = glm::round(area.corner() + area.size());
-    return {corner, glm::max(end - corner, 1)};
+pixel_area whole_pixels(const rectangle& area) {
+    const rectangle whole = area.rounded();
+    return {glm::ivec2(whole.corner()), glm::ivec2(whole.size())};
 }
 
 /// Whole pixels of a target, counted from its top, as OpenGL counts them: from its bottom.
@@ -70,7 +69,7 @@ pixel_area frame_canvas::pixels_of(const rectangle& port) const {
     const vec2 scale = vec2(shown.size) / setup.screen;
     const vec2 origin = surface ? glm::ivec2() : shown.corner;
     const vec2 bottom_left(port.x1, setup.screen.y - port.y2);
-    return rounded(rectangle::at(origin + bottom_left * scale, port.size() * scale));
+    return whole_pixels(rectangle::at(origin + bottom_left * scale, port.size() * scale));
 }
 
 void frame_canvas::fill_background() const {
