@@ -40,7 +40,7 @@ mesh_data trim(block_edge edge, const mesh_data& lip, const bounding_box& box) {
 mesh_data fringe_first(mesh_data trim) {
     constexpr std::ptrdiff_t turf_triangles = 5;
     constexpr std::ptrdiff_t turf_corners = 3 * turf_triangles;
-    std::ranges::rotate(trim.vertices, trim.vertices.begin() + turf_corners);
+    std::rotate(trim.vertices.begin(), trim.vertices.begin() + turf_corners, trim.vertices.end());
     return trim;
 }
 
