@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/world_object.h"
+#include "runtime/sort_ties_by_place.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,10 +33,7 @@ const back_to_front_list<Kind>& back_to_front(const game& game, const viewport& 
         const double steps_away = std::min(std::round(point_distance_3d(each.centre(), eye) / step), most_steps);
         seen.push_back({&each, steps_away, seen.size()});
     }
-    // Ties go by place rather than by a stable sort, which would ask the heap for a buffer every frame.
-    std::ranges::sort(seen, [](const seen_at_distance<Kind>& a, const seen_at_distance<Kind>& b) {
-        return a.steps_away != b.steps_away ? a.steps_away > b.steps_away : a.place < b.place;
-    });
+    sort_ties_by_place(seen, std::greater(), &seen_at_distance<Kind>::steps_away);
     return seen;
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/room.h"
 
 #include "runtime/body.h"
+#include "runtime/sort_ties_by_place.h"
 
 #include <algorithm>
 
@@ -41,10 +42,7 @@ void room::draw(const viewport& view) const {
     for (const instance& each : kind_range<instance>(listeners[drawing])) {
         if (each.visible) shown.push_back({&each, shown.size()});
     }
-    // Ties go by place rather than by a stable sort, which would ask the heap for a buffer every frame.
-    std::ranges::sort(shown, [](const shown_instance& a, const shown_instance& b) {
-        return a.which->depth != b.which->depth ? a.which->depth > b.which->depth : a.place < b.place;
-    });
+    sort_ties_by_place(shown, std::greater(), [](const shown_instance& each) { return each.which->depth; });
 
     for (const shown_instance& each : shown) each.which->draw_before(view);
     for (const shown_instance& each : shown) each.which->draw(view);

@@ -1,9 +1,7 @@
 #include "gameplay/solids/tree_wall.h"
 
 #include "core/draw_depth.h"
-
-#include <algorithm>
-#include <utility>
+#include "runtime/sort_ties_by_place.h"
 
 namespace fobby {
 namespace {
@@ -17,9 +15,7 @@ public:
         for (const tree_wall& each : game.room.all<tree_wall>()) {
             if (each.visible) each.add_seen_panels(seen);
         }
-        // Ties go by place rather than by a stable sort, which would ask the heap for a buffer every frame.
-        std::ranges::sort(seen, std::less(),
-                          [](const segment_wall::seen_panel& each) { return std::pair(each.distance, each.place); });
+        sort_ties_by_place(seen, std::less(), &segment_wall::seen_panel::distance);
         for (const segment_wall::seen_panel& each : seen) {
             const bool two_sided = !static_cast<const tree_wall*>(each.wall)->cull;
             game.render_state.mesh_draw(mesh_id::mod_tree_wall, *each.where, {.two_sided = two_sided});
