@@ -2,6 +2,9 @@
 
 #include "host/mesh_data.h"
 
+// What moves of itself: insects, the floating leaf and the one a player glides under, rain and snow with the marks
+// they leave, and the teleporter and its sparks.
+
 namespace fobby {
 
 mesh_data build_mod_butterfly();
