@@ -46,6 +46,27 @@ mesh_data pyramid(int copies = 1) {
     return data;
 }
 
+/// The two triangles that show a picture from its corner to `uv` over `area` of the screen.
+std::array<vertex, 6> picture_quad(const rectangle& area, vec2 uv = {1, 1}) {
+    const vertex top_left{.position = {area.x1, area.y1, 0}, .uv = {0, 0}};
+    const vertex top_right{.position = {area.x2, area.y1, 0}, .uv = {uv.x, 0}};
+    const vertex bottom_right{.position = {area.x2, area.y2, 0}, .uv = uv};
+    const vertex bottom_left{.position = {area.x1, area.y2, 0}, .uv = {0, uv.y}};
+    return {top_left, top_right, bottom_right, top_left, bottom_right, bottom_left};
+}
+
+/// Writes a square picture with no alpha channel, each texel's colour given by `texel(x, y)`.
+bool save_opaque_picture(const std::string& file, int side, auto texel) {
+    const sdl_surface picture(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            std::uint8_t* const at = static_cast<std::uint8_t*>(picture->pixels) + std::ptrdiff_t{y} * picture->pitch +
+                                     std::ptrdiff_t{3} * x;
+            std::copy_n(glm::value_ptr(glm::u8vec3(texel(x, y))), 3, at);
+        }
+    return IMG_SavePNG(picture.get(), file.c_str()) == 0;
+}
+
 class real_renderer : public testing::Test {
 protected:
     void SetUp() override {
@@ -292,15 +313,7 @@ TEST_F(real_renderer, a_picture_drawn_small_shows_the_mean_of_its_texels_whateve
         const std::unique_ptr<gl_picture> picture = gl_picture::load(file, picture_use::ground);
         ASSERT_TRUE(picture);
 
-        const snapshot seen = frame([&] {
-            const std::array<vertex, 6> quad{{{.position = {100, 50, 0}, .uv = {0, 0}},
-                                              {.position = {104, 50, 0}, .uv = {1, 0}},
-                                              {.position = {104, 54, 0}, .uv = {1, 1}},
-                                              {.position = {100, 50, 0}, .uv = {0, 0}},
-                                              {.position = {104, 54, 0}, .uv = {1, 1}},
-                                              {.position = {100, 54, 0}, .uv = {0, 1}}}};
-            out().draw_triangles(quad, picture.get());
-        });
+        const snapshot seen = frame([&] { out().draw_triangles(picture_quad({100, 50, 104, 54}), picture.get()); });
         const colour middle = seen.at(102, 52);
         EXPECT_NEAR(middle.red, 128, 24) << size.x << 'x' << size.y;
         EXPECT_NEAR(middle.green, 128, 24) << size.x << 'x' << size.y;
@@ -311,18 +324,12 @@ TEST_F(real_renderer, a_picture_with_no_alpha_keeps_its_gradients) {
     // Drawn flat, it is held in colour blocks. Drawn texel for pixel, a slope of less than a level a texel must still
     // come through each block, with no steps between them. Over the ground it is held as it is.
     constexpr int side = 256;
-    const sdl_surface backdrop(SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24));
     const auto texel = [](int x, int y) { return glm::ivec3(x * 255 / (screen.x - 1), y * 255 / (screen.y - 1), 77); };
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const glm::ivec3 wanted = texel(std::min(x, int(screen.x) - 1), std::min(y, int(screen.y) - 1));
-            std::uint8_t* const at = static_cast<std::uint8_t*>(backdrop->pixels) +
-                                     std::ptrdiff_t{y} * backdrop->pitch + std::ptrdiff_t{3} * x;
-            std::copy_n(glm::value_ptr(glm::u8vec3(wanted)), 3, at);
-        }
     const scratch_folder folder;
     const std::string file = folder.path + "/backdrop.png";
-    ASSERT_EQ(IMG_SavePNG(backdrop.get(), file.c_str()), 0);
+    ASSERT_TRUE(save_opaque_picture(file, side, [&](int x, int y) {
+        return texel(std::min(x, int(screen.x) - 1), std::min(y, int(screen.y) - 1));
+    }));
     const vec2 uv = screen / double{side};
     struct held {
         picture_use use;
@@ -332,15 +339,8 @@ TEST_F(real_renderer, a_picture_with_no_alpha_keeps_its_gradients) {
     for (const held each : {held{picture_use::flat, 5, 3 * 16}, held{picture_use::ground, 1, 16}}) {
         const std::unique_ptr<gl_picture> picture = gl_picture::load(file, each.use);
         ASSERT_TRUE(picture);
-        const snapshot seen = frame([&] {
-            const std::array<vertex, 6> quad{{{.position = {0, 0, 0}, .uv = {0, 0}},
-                                              {.position = {screen.x, 0, 0}, .uv = {uv.x, 0}},
-                                              {.position = {screen.x, screen.y, 0}, .uv = uv},
-                                              {.position = {0, 0, 0}, .uv = {0, 0}},
-                                              {.position = {screen.x, screen.y, 0}, .uv = uv},
-                                              {.position = {0, screen.y, 0}, .uv = {0, uv.y}}}};
-            out().draw_triangles(quad, picture.get());
-        });
+        const snapshot seen =
+            frame([&] { out().draw_triangles(picture_quad(rectangle::at({}, screen), uv), picture.get()); });
         for (int top = 0; top + 4 <= screen.y; top += 4)
             for (int left = 0; left + 4 <= screen.x; left += 4) {
                 glm::ivec3 sum_seen{0};
