@@ -13,7 +13,7 @@ public:
     gl_handle& operator=(const gl_handle&) = delete;
     ~gl_handle() { (*Destroy)(1, &name); }
 
-    operator GLuint() const { return name; }
+    operator GLuint() const { return name; } // NOLINT(google-explicit-constructor): OpenGL's calls take the name
 
 private:
     GLuint name = 0;
