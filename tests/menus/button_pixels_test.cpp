@@ -4,7 +4,6 @@
 #include "support/pixel_shapes.h"
 
 #include <array>
-#include <cmath>
 #include <functional>
 
 namespace fobby {
