@@ -43,6 +43,7 @@ struct completion {
     int models_collected = 0;
 };
 
+/// What a save has done in one mode, summed up, as the save tiles, the stats and the moving of a save show it.
 completion complation(const ini_document& save, int mode);
 
 /// Adds a level's play time to the save of each player that has one.
