@@ -67,7 +67,7 @@ void sdl_audio::fade_out_for_good() {
     const auto still_sounding = [] {
         return (Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0) || Mix_Playing(-1) > Mix_Paused(-1);
     };
-    const std::uint64_t give_up = SDL_GetTicks64() + 4 * (music_fade_ms + closing_ms);
+    const std::uint64_t give_up = SDL_GetTicks64() + std::uint64_t{4} * (music_fade_ms + closing_ms);
     while (still_sounding() && SDL_GetTicks64() < give_up) SDL_Delay(closing_ms);
 }
 
