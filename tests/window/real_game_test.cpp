@@ -2,6 +2,7 @@
 #include "host/sdl/folder_store.h"
 #include "host/sdl/key_names.h"
 #include "host/sdl/offscreen_display.h"
+#include "menus/menu_player.h"
 #include "scripted_game.h"
 #include "window/virtual_desktop.h"
 
@@ -84,6 +85,18 @@ std::map<sight, pixels> rehearse_first_start() {
     }
     sights[sight::nothing].resize(sights[sight::title].size());
     return sights;
+}
+
+/// The pixels of the window that show a button of the language question, from its first to its last each way.
+std::array<glm::ivec2, 2> pixels_of_button(std::string_view caption) {
+    menu_player play({}, [](scripted_host& host) {
+        host.screen.pixels = {virtual_desktop::width, virtual_desktop::height};
+    });
+    play.run(60);
+    const display_metrics& display = play.game.display_metrics;
+    const rectangle drawn = display.on_pixels(play.find(caption)->on_screen());
+    const auto pixel_edge = [&](vec2 point) { return glm::ivec2(glm::round(display.to_window(point))); };
+    return {pixel_edge(drawn.corner()), pixel_edge(drawn.corner() + drawn.size()) - 1};
 }
 
 int pixels_that_differ(const pixels& one, const pixels& other) {
@@ -206,6 +219,29 @@ TEST_F(real_game_in_a_window, draws_nothing_while_minimised_and_again_once_resto
 
     ASSERT_TRUE(desktop.xdotool({"search", "--name", "Fobby Glade", "windowactivate"}));
     EXPECT_TRUE(comes_to_show(sight::language_question));
+    ASSERT_TRUE(tap_until("Escape", [&] { return game.has_ended(); }));
+    EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();
+}
+
+// The mouse is on a pixel, and a button is drawn on whole pixels: a click on any of them, and on no other, presses it.
+TEST_F(real_game_in_a_window, a_click_on_the_outermost_pixels_of_a_button_presses_it_and_one_just_beside_does_not) {
+    const auto [first, last] = pixels_of_button("English");
+    const glm::ivec2 middle = (first + last) / 2;
+    const auto click_at = [&](glm::ivec2 pixel) {
+        return desktop.xdotool(
+            {"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1", "sleep", "0.5"});
+    };
+    child_process game(desktop.here(command()));
+    ASSERT_TRUE(comes_to_show(sight::language_question)) << game.output();
+    ASSERT_TRUE(desktop.xdotool({"sleep", "1"}));
+    for (const glm::ivec2 beside : {glm::ivec2(first.x - 1, middle.y), glm::ivec2(last.x + 1, middle.y),
+                                    glm::ivec2(middle.x, first.y - 1), glm::ivec2(middle.x, last.y + 1)}) {
+        ASSERT_TRUE(click_at(beside));
+        ASSERT_TRUE(shows(sight::language_question)) << "a click at " << beside.x << ", " << beside.y;
+    }
+    const glm::ivec2 edge(first.x, middle.y);
+    EXPECT_TRUE(eventually([&] { return click_at(edge) && !shows(sight::language_question); }))
+        << "a click at " << edge.x << ", " << edge.y;
     ASSERT_TRUE(tap_until("Escape", [&] { return game.has_ended(); }));
     EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();
 }

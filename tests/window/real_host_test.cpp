@@ -154,7 +154,7 @@ TEST_F(real_host, a_click_puts_the_pointer_where_it_is_without_a_move_before_it)
     SDL_PushEvent(&event);
     const pointer_state& mouse = next_frame().pointers[0];
     EXPECT_TRUE(mouse.touch.pressed());
-    EXPECT_EQ(mouse.position, vec2(30, 20));
+    EXPECT_EQ(mouse.position, vec2(30.5, 20.5)) << "the middle of the pixel";
 }
 
 TEST_F(real_host, frames_never_come_faster_than_the_cap) {

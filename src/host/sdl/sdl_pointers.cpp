@@ -35,8 +35,11 @@ void sdl_pointers::find_mouse(const SDL_WindowEvent& event) {
     place_mouse(x, y);
 }
 
+/// The system tells which pixel, or point, the mouse is on, and it stands for the middle of it: then a button drawn on
+/// whole pixels answers on each of them and on no other.
 void sdl_pointers::place_mouse(int x, int y) {
-    devices.pointers[0].position = vec2(x, y) * screen.pixels_per_point();
+    constexpr double to_middle = 0.5;
+    devices.pointers[0].position = (vec2(x, y) + to_middle) * screen.pixels_per_point();
 }
 
 void sdl_pointers::click(const SDL_MouseButtonEvent& event) {
