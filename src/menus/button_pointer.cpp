@@ -23,8 +23,9 @@ void button::before_step() {
     }
 }
 
+/// The button as drawn, on whole pixels, so that it answers on every pixel that shows it and on no other.
 button::part button::part_under_pointer() const {
-    const rectangle body = on_screen();
+    const rectangle body = game.display_metrics.on_pixels(on_screen());
     const vec2 pointer = game.input_state.cursor();
     if (body.contains(pointer)) return part::body;
     if (!has_arrows()) return part::none;

@@ -158,6 +158,36 @@ TEST(button_pixels, equal_buttons_show_the_same_mirrored_corners_at_any_window_s
     }
 }
 
+// The mouse stands for the middle of the pixel that it is on.
+TEST(button_pixels, the_pointer_finds_a_button_on_every_pixel_that_shows_it_and_on_none_beside_it) {
+    for (const vec2 window : and_letter_boxed({vec2(1280, 720), vec2(1920, 1080), vec2(1366, 768), vec2(640, 400)})) {
+        with_display_settings(window, [&](const snapshot& frame, menu_player& play, const display_metrics& metrics) {
+            const std::string caption = "Max Frame Rate: 60";
+            const insets shown = shape_of(black, frame, metrics, play.find(caption)->on_screen());
+            ASSERT_FALSE(shown.left.empty()) << window.x << " x " << window.y;
+            const glm::ivec2 first = shown.corner;
+            const glm::ivec2 last = first + glm::ivec2(shown.width, static_cast<int>(shown.left.size())) - 1;
+            const glm::ivec2 middle = (first + last) / 2;
+            const auto focus_at = [&](glm::ivec2 pixel) {
+                play.host.devices.pointers[0].position = vec2(pixel) + 0.5;
+                play.run(2);
+                return play.focus() == caption;
+            };
+            // A new screen lets the pointer take over from the keys once it has moved a few times.
+            for (const int x : {0, 1, 2}) focus_at({x, 0});
+            for (const auto& [pixel, side] : {std::pair{glm::ivec2(first.x, middle.y), "left"},
+                                              {glm::ivec2(last.x, middle.y), "right"},
+                                              {glm::ivec2(middle.x, first.y), "top"},
+                                              {glm::ivec2(middle.x, last.y), "bottom"}}) {
+                const glm::ivec2 outwards = glm::sign(pixel - middle);
+                EXPECT_TRUE(focus_at(pixel)) << side << " at " << window.x << " x " << window.y;
+                EXPECT_FALSE(focus_at(pixel + outwards))
+                    << "beside the " << side << " at " << window.x << " x " << window.y;
+            }
+        });
+    }
+}
+
 TEST(button_pixels, a_dialog_shows_its_border_as_thick_on_every_side_at_any_window_size) {
     for (const vec2 window : and_letter_boxed({vec2(1280, 720), vec2(1366, 768), vec2(640, 400)})) {
         drawn_in(
