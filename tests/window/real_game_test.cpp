@@ -246,7 +246,8 @@ TEST_F(real_game_in_a_window, a_click_on_the_outermost_pixels_of_a_button_presse
     EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();
 }
 
-TEST_F(real_game_in_a_window, keeps_the_window_mode_that_the_window_manager_sets) {
+// SDL takes the window to be in the mode it last asked for, and would put it back in fullscreen once restored.
+TEST_F(real_game_in_a_window, keeps_the_window_mode_that_the_window_manager_sets_also_once_minimised_and_restored) {
     child_process game(desktop.here(command()));
     ASSERT_TRUE(comes_to_show(sight::language_question)) << game.output();
     ASSERT_TRUE(tap_until("Return", [&] { return !shows(sight::language_question); }));
@@ -258,6 +259,10 @@ TEST_F(real_game_in_a_window, keeps_the_window_mode_that_the_window_manager_sets
     for (const int fullscreen : {0, 1}) {
         ASSERT_TRUE(desktop.xdotool({"key", "F11"}));
         EXPECT_TRUE(eventually([&] { return stored_mode() == fullscreen; })) << fullscreen;
+        ASSERT_TRUE(desktop.xdotool({"search", "--name", "Fobby Glade", "windowminimize", "sleep", "1"}));
+        ASSERT_TRUE(desktop.xdotool({"search", "--name", "Fobby Glade", "windowactivate"}));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_EQ(stored_mode(), fullscreen) << fullscreen << ", once restored";
     }
     ASSERT_TRUE(tap_until("Escape", [&] { return game.has_ended(); }));
     EXPECT_EQ(game.exit_status(), EXIT_SUCCESS) << game.output();

@@ -90,6 +90,7 @@ private:
 
     /// The window may have changed size or display, and a part may have met an asset that it cannot use.
     void follow_machine() {
+        screen.follow_window_manager();
         drawer.set_target({.size = screen.size(), .smooth_edges = has_graphics_card});
         pacer.set_display_rate(screen.display_rate());
         // Where the driver cannot show a frame for as many refreshes as the cap asks, the deadline paces alone.

@@ -65,6 +65,15 @@ void sdl_window::set_fullscreen(bool on) {
     answer_due = SDL_GetTicks64() + window_manager_patience;
 }
 
+/// SDL takes the window to be in the mode it last asked for, and would put it back into fullscreen as it comes back
+/// from being minimised.
+void sdl_window::follow_window_manager() {
+    if (SDL_GetTicks64() < answer_due || is_minimised() || !has_flag(SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    if (is_fullscreen()) return;
+    SDL_SetWindowFullscreen(own->handle(), 0);
+    fullscreen_asked = false;
+}
+
 bool sdl_window::is_suspended() const {
     return focus_lost || is_minimised();
 }

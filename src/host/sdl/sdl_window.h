@@ -29,6 +29,8 @@ public:
     bool set_swap_interval(int refreshes);
     void show_frame() { SDL_GL_SwapWindow(own->handle()); }
     void notice(const SDL_WindowEvent& event);
+    /// Tells SDL of a window that the window manager took out of fullscreen. Called once a frame.
+    void follow_window_manager();
 
     int display_rate() const { return desktop.refresh_rate; }
     bool is_mouse_looking() const { return mouse_look; }
