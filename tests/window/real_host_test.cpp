@@ -5,6 +5,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <functional>
 #include <set>
@@ -17,9 +19,9 @@ class real_host : public testing::Test {
 protected:
     void SetUp() override { open("dummy"); }
 
-    void open(const char* sound_driver) {
+    void open(const char* sound_driver, const std::string& data_home = "") {
         machine = {};
-        setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+        setenv("XDG_DATA_HOME", (data_home.empty() ? home.path : data_home).c_str(), 1);
         setenv("XDG_CACHE_HOME", home.path.c_str(), 1);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, sound_driver, SDL_HINT_OVERRIDE);
@@ -57,11 +59,11 @@ protected:
 
 class virtual_pad {
 public:
-    virtual_pad(const char* name, SDL_JoystickType type) {
+    virtual_pad(const char* name, SDL_JoystickType type, Uint16 buttons = 15) {
         const SDL_VirtualJoystickDesc shape{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
                                             .type = static_cast<Uint16>(type),
                                             .naxes = 6,
-                                            .nbuttons = 15,
+                                            .nbuttons = buttons,
                                             .nhats = 1,
                                             .name = name};
         joystick = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&shape));
@@ -75,6 +77,36 @@ public:
 
     SDL_Joystick* joystick;
 };
+
+/// The pad's buttons that are held, of all that the game reads.
+std::vector<pad_code> held_buttons(const pad_state& pad) {
+    std::vector<pad_code> held;
+    for (pad_code code = pad_face1; code <= pad_axis_rv; ++code)
+        if (pad.button(code).held()) held.push_back(code);
+    if (pad.button(16).held()) held.push_back(16);
+    return held;
+}
+
+std::vector<pad_code> moved_axes(const pad_state& pad) {
+    std::vector<pad_code> moved;
+    for (pad_code code = pad_face1; code <= pad_axis_rv; ++code)
+        if (pad.axis(code) != 0) moved.push_back(code);
+    return moved;
+}
+
+void push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+SDL_Event key_event(SDL_Scancode position, bool down) {
+    return {.key = {.type = down ? Uint32{SDL_KEYDOWN} : Uint32{SDL_KEYUP},
+                    .state = down ? Uint8{SDL_PRESSED} : Uint8{SDL_RELEASED},
+                    .keysym = {.scancode = position}}};
+}
+
+SDL_Event window_event(SDL_WindowEventID what) {
+    return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+}
 
 bool quiet() {
     return Mix_PlayingMusic() == 0;
@@ -128,20 +160,109 @@ TEST_F(real_host, an_unknown_pad_works_and_keeps_its_slot_while_others_come_and_
     EXPECT_TRUE(state.button(pad_dpad_left).pressed());
 }
 
+/// Each button and axis alone, to catch two that trade places.
+TEST_F(real_host, every_button_and_axis_of_a_known_pad_reaches_the_game_by_its_layout) {
+    const virtual_pad pad("Known", SDL_JOYSTICK_TYPE_GAMECONTROLLER);
+    const pad_state& state = machine->devices.pad(slot_of("Known"));
+    ASSERT_TRUE(state.is_connected());
+    const std::pair<SDL_GameControllerButton, std::vector<pad_code>> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_A, {pad_face1}},
+        {SDL_CONTROLLER_BUTTON_B, {pad_face2}},
+        {SDL_CONTROLLER_BUTTON_X, {pad_face3}},
+        {SDL_CONTROLLER_BUTTON_Y, {pad_face4}},
+        {SDL_CONTROLLER_BUTTON_BACK, {16}},
+        {SDL_CONTROLLER_BUTTON_GUIDE, {}},
+        {SDL_CONTROLLER_BUTTON_START, {pad_start}},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, {pad_stick_l}},
+        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, {pad_stick_r}},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {pad_shoulder_l}},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {pad_shoulder_r}},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, {pad_dpad_up}},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {pad_dpad_down}},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {pad_dpad_left}},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {pad_dpad_right}},
+    };
+    for (const auto& [button, codes] : buttons) {
+        SDL_JoystickSetVirtualButton(pad.joystick, button, SDL_PRESSED);
+        next_frame();
+        EXPECT_EQ(held_buttons(state), codes) << button;
+        SDL_JoystickSetVirtualButton(pad.joystick, button, SDL_RELEASED);
+    }
+    const std::pair<SDL_GameControllerAxis, pad_code> axes[] = {
+        {SDL_CONTROLLER_AXIS_LEFTX, pad_axis_lh},
+        {SDL_CONTROLLER_AXIS_LEFTY, pad_axis_lv},
+        {SDL_CONTROLLER_AXIS_RIGHTX, pad_axis_rh},
+        {SDL_CONTROLLER_AXIS_RIGHTY, pad_axis_rv},
+    };
+    for (const auto& [axis, code] : axes) {
+        SDL_JoystickSetVirtualAxis(pad.joystick, axis, SDL_JOYSTICK_AXIS_MAX);
+        next_frame();
+        EXPECT_EQ(moved_axes(state), std::vector{code}) << axis;
+        EXPECT_EQ(state.axis(code), 1) << axis;
+        SDL_JoystickSetVirtualAxis(pad.joystick, axis, 0);
+    }
+    for (const auto& [axis, code] : {std::pair{SDL_CONTROLLER_AXIS_TRIGGERLEFT, pad_trigger_l},
+                                     std::pair{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, pad_trigger_r}}) {
+        SDL_JoystickSetVirtualAxis(pad.joystick, axis, SDL_JOYSTICK_AXIS_MAX);
+        next_frame();
+        EXPECT_EQ(held_buttons(state), std::vector<pad_code>{code}) << axis;
+        SDL_JoystickSetVirtualAxis(pad.joystick, axis, SDL_JOYSTICK_AXIS_MIN);
+    }
+}
+
+/// A pad that SDL has no layout for, in the order that most pads number their buttons.
+TEST_F(real_host, every_button_axis_and_hat_direction_of_an_unknown_pad_reaches_the_game_in_the_usual_order) {
+    const virtual_pad pad("Odd", SDL_JOYSTICK_TYPE_UNKNOWN);
+    const int slot = slot_of("Odd");
+    ASSERT_GE(slot, 0);
+    const std::vector<pad_code> buttons = {
+        pad_face1, pad_face2, pad_face3,   pad_face4,   pad_shoulder_l, pad_shoulder_r, pad_trigger_l, pad_trigger_r,
+        16,        pad_start, pad_stick_l, pad_stick_r, pad_dpad_up,    pad_dpad_down,  pad_dpad_left};
+    for (int button = 0; button < std::ssize(buttons); ++button) {
+        SDL_JoystickSetVirtualButton(pad.joystick, button, SDL_PRESSED);
+        EXPECT_EQ(held_buttons(next_frame().pad(slot)), std::vector{buttons[button]}) << button;
+        SDL_JoystickSetVirtualButton(pad.joystick, button, SDL_RELEASED);
+    }
+    // With more than four axes, the third is seldom a stick.
+    const std::vector<std::vector<pad_code>> axes = {{pad_axis_lh}, {pad_axis_lv}, {},
+                                                     {pad_axis_rh}, {pad_axis_rv}, {}};
+    for (int axis = 0; axis < std::ssize(axes); ++axis) {
+        SDL_JoystickSetVirtualAxis(pad.joystick, axis, SDL_JOYSTICK_AXIS_MIN);
+        EXPECT_EQ(moved_axes(next_frame().pad(slot)), axes[axis]) << axis;
+        SDL_JoystickSetVirtualAxis(pad.joystick, axis, 0);
+    }
+    for (const auto& [direction, code] :
+         {std::pair{SDL_HAT_UP, pad_dpad_up}, std::pair{SDL_HAT_DOWN, pad_dpad_down},
+          std::pair{SDL_HAT_LEFT, pad_dpad_left}, std::pair{SDL_HAT_RIGHT, pad_dpad_right}}) {
+        SDL_JoystickSetVirtualHat(pad.joystick, 0, direction);
+        EXPECT_EQ(held_buttons(next_frame().pad(slot)), std::vector<pad_code>{code}) << int{direction};
+    }
+}
+
+TEST_F(real_host, a_motion_sensor_without_buttons_takes_no_pad_slot) {
+    const virtual_pad sensor("Sensor", SDL_JOYSTICK_TYPE_UNKNOWN, 0);
+    EXPECT_EQ(slot_of("Sensor"), -1);
+}
+
 TEST_F(real_host, four_fingers_keep_their_pointers_and_a_fifth_is_ignored) {
-    const auto finger = [](Uint32 type, SDL_FingerID id, float x) {
-        SDL_Event event{.tfinger = {.type = type, .fingerId = id, .x = x}};
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y = 0) {
+        SDL_Event event{.tfinger = {.type = type, .fingerId = id, .x = x, .y = y}};
         SDL_PushEvent(&event);
     };
     for (const SDL_FingerID id : {70, 71, 72, 73, 74}) finger(SDL_FINGERDOWN, id, 0.25);
     next_frame();
     finger(SDL_FINGERUP, 70, 0.25);
-    finger(SDL_FINGERMOTION, 73, 0.5);
+    finger(SDL_FINGERMOTION, 73, 0.5, 0.25);
     finger(SDL_FINGERMOTION, 74, 1);
     const auto& pointers = next_frame().pointers;
     EXPECT_TRUE(pointers[0].touch.released());
     EXPECT_TRUE(pointers[3].touch.held());
-    EXPECT_EQ(pointers[3].position.x, machine->window().size().x / 2);
+    EXPECT_EQ(pointers[3].position, machine->window().size() * vec2(0.5, 0.25));
+
+    // The pointer of a finger that was lifted is free for the next.
+    finger(SDL_FINGERDOWN, 75, 0.75);
+    EXPECT_TRUE(next_frame().pointers[0].touch.pressed());
+    EXPECT_EQ(pointers[0].position.x, machine->window().size().x * 0.75);
 }
 
 TEST_F(real_host, a_click_puts_the_pointer_where_it_is_without_a_move_before_it) {
@@ -155,6 +276,60 @@ TEST_F(real_host, a_click_puts_the_pointer_where_it_is_without_a_move_before_it)
     const pointer_state& mouse = next_frame().pointers[0];
     EXPECT_TRUE(mouse.touch.pressed());
     EXPECT_EQ(mouse.position, vec2(30.5, 20.5)) << "the middle of the pixel";
+
+    for (const Uint8 button : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+        event.button.button = button;
+        SDL_PushEvent(&event);
+        EXPECT_EQ(next_frame().right_button.pressed(), button == SDL_BUTTON_RIGHT) << int{button};
+    }
+}
+
+/// The camera turns with the mouse while the pointer stays put.
+TEST_F(real_host, mouse_look_adds_up_a_frames_motion_and_leaves_the_pointer_where_it_was) {
+    push({.motion = {.type = SDL_MOUSEMOTION, .x = 30, .y = 20}});
+    next_frame();
+    machine->window().set_mouse_look(true);
+    for (const int right : {7, 5}) push({.motion = {.type = SDL_MOUSEMOTION, .x = 90, .y = 80, .xrel = right}});
+    const input_devices& devices = next_frame();
+    EXPECT_EQ(devices.mouse_look(), 12);
+    EXPECT_EQ(devices.pointers[0].position, vec2(30.5, 20.5));
+    EXPECT_EQ(next_frame().mouse_look(), 0);
+    machine->window().set_mouse_look(false);
+}
+
+TEST_F(real_host, keys_go_up_and_down_and_losing_the_focus_lets_go_of_them_and_suspends_until_it_is_back) {
+    push(key_event(SDL_SCANCODE_W, true));
+    EXPECT_TRUE(next_frame().kbd_key_pressed(key::w));
+    push(key_event(SDL_SCANCODE_W, false));
+    EXPECT_TRUE(next_frame().kbd_key_released(key::w));
+
+    push(key_event(SDL_SCANCODE_W, true));
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}});
+    EXPECT_TRUE(next_frame().kbd_key_held(key::w));
+    push(window_event(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_TRUE(next_frame().kbd_key_released(key::w));
+    EXPECT_TRUE(machine->devices.right_button.released());
+    EXPECT_TRUE(machine->window().is_suspended());
+    push(window_event(SDL_WINDOWEVENT_FOCUS_GAINED));
+    next_frame();
+    EXPECT_FALSE(machine->window().is_suspended());
+}
+
+TEST_F(real_host, closing_the_window_ends_the_game) {
+    push({.quit = {.type = SDL_QUIT}});
+    next_frame();
+    EXPECT_FALSE(machine->is_running());
+    EXPECT_TRUE(machine->failure().empty());
+}
+
+/// A desktop that never had a folder for the data of programs still gets the saves, and keeps them from others.
+TEST_F(real_host, makes_a_save_folder_of_the_players_own_where_there_was_none) {
+    const std::string data_home = home.path + "/new/share";
+    open("dummy", data_home);
+    EXPECT_TRUE(machine->saves().write("file0", "kept"));
+    struct stat facts = {};
+    ASSERT_EQ(stat((data_home + "/fobby-glade").c_str(), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 0777U, 0700U);
 }
 
 TEST_F(real_host, frames_never_come_faster_than_the_cap) {
@@ -245,6 +420,22 @@ TEST_F(real_host, a_change_of_the_music_volume_glides) {
         speaker.stop(track);
         EXPECT_TRUE(play_until(quiet));
     }
+}
+
+TEST_F(real_host, a_looped_track_plays_on_past_its_end) {
+    const voice track = machine->audio().start("sounds/snd_jump.ogg", {.looped = true, .streamed = true});
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(play_until([&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(1); }));
+    EXPECT_TRUE(machine->audio().is_playing(track));
+    EXPECT_FALSE(quiet());
+}
+
+TEST_F(real_host, an_effect_plays_at_its_own_gain) {
+    machine->audio().start("sounds/snd_stone.ogg", {.gain = 0.5});
+    std::vector<int> volumes;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        if (Mix_Playing(channel) != 0) volumes.push_back(Mix_Volume(channel, -1));
+    EXPECT_EQ(volumes, std::vector{MIX_MAX_VOLUME / 2});
 }
 
 TEST_F(real_host, runs_silent_without_a_sound_device) {
