@@ -9,6 +9,7 @@
 
 #include <array>
 #include <csignal>
+#include <fstream>
 
 namespace fobby {
 namespace {
@@ -78,6 +79,15 @@ TEST_F(real_folder, a_process_killed_while_it_writes_leaves_the_old_file_or_the_
         const std::string left = store.read("save", 1 << 20).bytes;
         ASSERT_TRUE(left == versions[0] || left == versions[1]) << left.size() << " bytes are left";
     }
+}
+
+/// In a sandbox the game may well run under the same process number every time.
+TEST_F(real_folder, what_a_crashed_game_of_the_same_process_number_left_half_written_is_no_obstacle) {
+    ASSERT_TRUE(store.write("save", "old"));
+    std::ofstream(store.path_of("save." + std::to_string(getpid()) + ".new")) << "half";
+    EXPECT_TRUE(store.write("save", "new"));
+    EXPECT_EQ(store.read("save", 100).bytes, "new");
+    EXPECT_EQ(file_count(), 1);
 }
 
 TEST_F(real_folder, what_is_no_plain_file_is_unreadable_and_never_blocks) {
