@@ -7,9 +7,11 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <set>
+#include <span>
 
 namespace fobby {
 namespace {
@@ -107,6 +109,29 @@ SDL_Event key_event(SDL_Scancode position, bool down) {
 SDL_Event window_event(SDL_WindowEventID what) {
     return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
 }
+
+/// Listens to what the mixer hands the sound device.
+class loudness_meter {
+public:
+    loudness_meter() { Mix_SetPostMix(listen, this); }
+    loudness_meter(const loudness_meter&) = delete;
+    loudness_meter& operator=(const loudness_meter&) = delete;
+    ~loudness_meter() { Mix_SetPostMix(nullptr, nullptr); }
+
+    /// The loudest sample since the last time of asking.
+    int loudest() { return peak.exchange(0); }
+
+private:
+    static void listen(void* self, Uint8* stream, int bytes) {
+        const std::span samples(reinterpret_cast<const Sint16*>(stream), static_cast<std::size_t>(bytes) / 2);
+        int loudest = 0;
+        for (const Sint16 sample : samples) loudest = std::max(loudest, std::abs(int{sample}));
+        std::atomic<int>& peak = static_cast<loudness_meter*>(self)->peak;
+        peak = std::max(peak.load(), loudest);
+    }
+
+    std::atomic<int> peak = 0;
+};
 
 bool quiet() {
     return Mix_PlayingMusic() == 0;
@@ -215,6 +240,9 @@ TEST_F(real_host, every_button_axis_and_hat_direction_of_an_unknown_pad_reaches_
     const virtual_pad pad("Odd", SDL_JOYSTICK_TYPE_UNKNOWN);
     const int slot = slot_of("Odd");
     ASSERT_GE(slot, 0);
+    // Pad families are told apart by these.
+    EXPECT_EQ(machine->devices.pad(slot).identity().button_count, 15);
+    EXPECT_EQ(machine->devices.pad(slot).identity().axis_count, 6);
     const std::vector<pad_code> buttons = {
         pad_face1, pad_face2, pad_face3,   pad_face4,   pad_shoulder_l, pad_shoulder_r, pad_trigger_l, pad_trigger_r,
         16,        pad_start, pad_stick_l, pad_stick_r, pad_dpad_up,    pad_dpad_down,  pad_dpad_left};
@@ -436,6 +464,25 @@ TEST_F(real_host, an_effect_plays_at_its_own_gain) {
     for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
         if (Mix_Playing(channel) != 0) volumes.push_back(Mix_Volume(channel, -1));
     EXPECT_EQ(volumes, std::vector{MIX_MAX_VOLUME / 2});
+}
+
+/// A paused loop plays on in silence, so that it can fade out and back in.
+TEST_F(real_host, a_paused_loop_falls_silent_and_comes_back) {
+    audio_output& speaker = machine->audio();
+    loudness_meter meter;
+    const auto loudest_in_a_while = [&] {
+        SDL_Delay(150);
+        meter.loudest();
+        SDL_Delay(150);
+        return meter.loudest();
+    };
+    const voice loop = speaker.start("sounds/snd_stone.ogg", {.looped = true});
+    EXPECT_GT(loudest_in_a_while(), 1000);
+    speaker.set_paused(loop, true);
+    EXPECT_EQ(loudest_in_a_while(), 0);
+    speaker.set_paused(loop, false);
+    EXPECT_GT(loudest_in_a_while(), 1000);
+    speaker.stop(loop);
 }
 
 TEST_F(real_host, runs_silent_without_a_sound_device) {
