@@ -86,6 +86,8 @@ TEST_P(frame_pacer_under_vertical_sync, shows_every_frame_for_the_same_number_of
     frame_pacer pacer;
     pacer.set_cap(setting.cap);
     pacer.set_display_rate(setting.display_rate);
+    // Without vertical sync the display would show frames torn, and drop one whenever the two clocks drift apart.
+    ASSERT_EQ(pacer.swap_interval(), setting.refreshes_a_frame);
     display_under_test display(setting.refresh);
     const minute played = play_a_minute(pacer, display);
 
