@@ -267,6 +267,19 @@ TEST_F(real_host, every_button_axis_and_hat_direction_of_an_unknown_pad_reaches_
     }
 }
 
+/// As when one pad comes while another goes, so that the numbers of those still there shift.
+TEST_F(real_host, a_pad_announced_again_keeps_its_one_slot) {
+    const virtual_pad pad("Twice", SDL_JOYSTICK_TYPE_GAMECONTROLLER);
+    ASSERT_GE(slot_of("Twice"), 0);
+    for (int index = 0; index < SDL_NumJoysticks(); ++index)
+        push({.jdevice = {.type = SDL_JOYDEVICEADDED, .which = index}});
+    const input_devices& devices = next_frame();
+    int slots = 0;
+    for (int slot = 0; slot < devices.pad_slot_count(); ++slot)
+        if (devices.pad(slot).identity().description == "Twice") ++slots;
+    EXPECT_EQ(slots, 1);
+}
+
 TEST_F(real_host, a_motion_sensor_without_buttons_takes_no_pad_slot) {
     const virtual_pad sensor("Sensor", SDL_JOYSTICK_TYPE_UNKNOWN, 0);
     EXPECT_EQ(slot_of("Sensor"), -1);
@@ -393,6 +406,7 @@ TEST_F(real_host, a_new_track_waits_for_the_one_before_to_fade_out) {
         const voice next = speaker.start("sounds/snd_music_1_2.ogg", music);
         EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
         EXPECT_TRUE(speaker.is_playing(next));
+        speaker.set_gain(next, 0.5); // as a change of the music volume in the settings would
         if (paused_while_waiting) {
             speaker.set_paused(next, true);
             EXPECT_TRUE(play_until(quiet));
@@ -402,6 +416,7 @@ TEST_F(real_host, a_new_track_waits_for_the_one_before_to_fade_out) {
             speaker.set_paused(next, false);
         }
         EXPECT_TRUE(play_until(playing_evenly));
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
         speaker.stop(next);
         EXPECT_FALSE(speaker.is_playing(next));
         EXPECT_TRUE(play_until(quiet));
