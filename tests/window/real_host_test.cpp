@@ -1,5 +1,6 @@
 #include "host/sdl/sdl_host.h"
 #include "support/scratch_folder.h"
+#include "window/virtual_desktop.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -507,6 +508,32 @@ TEST_F(real_host, runs_silent_without_a_sound_device) {
     EXPECT_FALSE(machine->audio().is_playing(unheard));
     next_frame();
     EXPECT_TRUE(machine->is_running());
+}
+
+/// The game leaves fullscreen, and must not take the window for fullscreen still while the window manager has yet to
+/// frame it, or it would switch back.
+TEST(real_host_on_a_desktop, reports_the_mode_it_asked_for_while_the_window_manager_answers) {
+    virtual_desktop desktop;
+    ASSERT_TRUE(desktop.start());
+    const scratch_folder home;
+    setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+    setenv("XDG_CACHE_HOME", home.path.c_str(), 1);
+    setenv("DISPLAY", desktop.display_name().c_str(), 1);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    opened<host> machine = open_sdl_host({FOBBY_ASSETS_DIR});
+    ASSERT_TRUE(machine) << machine.failure;
+    window& screen = machine->window();
+    const auto frames_for = [&](std::chrono::milliseconds length, bool fullscreen) {
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < length) {
+            machine->begin_frame();
+            ASSERT_EQ(screen.is_fullscreen(), fullscreen);
+        }
+    };
+    frames_for(std::chrono::milliseconds(1500), true);
+    screen.set_fullscreen(false);
+    frames_for(std::chrono::milliseconds(2000), false);
 }
 
 } // namespace

@@ -19,6 +19,8 @@ public:
     bool xdotool(std::vector<std::string> arguments) const;
     /// What is on the screen now, from the top row down.
     std::vector<colour> pixels() const;
+    /// The X display, such as ":1".
+    const std::string& display_name() const { return display; }
 
 private:
     scratch_folder folder;
