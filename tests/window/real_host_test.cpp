@@ -127,8 +127,10 @@ private:
         const std::span samples(reinterpret_cast<const Sint16*>(stream), static_cast<std::size_t>(bytes) / 2);
         int loudest = 0;
         for (const Sint16 sample : samples) loudest = std::max(loudest, std::abs(int{sample}));
+        // Raised in one step, or a peak read just before the test takes it would come back after.
         std::atomic<int>& peak = static_cast<loudness_meter*>(self)->peak;
-        peak = std::max(peak.load(), loudest);
+        for (int seen = peak.load(); seen < loudest && !peak.compare_exchange_weak(seen, loudest);) {
+        }
     }
 
     std::atomic<int> peak = 0;
