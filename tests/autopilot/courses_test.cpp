@@ -35,6 +35,11 @@ struct course {
     double most_seconds; // a pilot that dawdles would make levels look harder than they are
 };
 
+// Without this, a test's description would dump the course's bytes, padding and all.
+void PrintTo(const course& shown, std::ostream* out) {
+    *out << shown.name;
+}
+
 class courses : public testing::TestWithParam<course> {};
 
 } // namespace
