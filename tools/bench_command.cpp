@@ -43,6 +43,12 @@ void draw_sky_and_ground(game& game) {
     game.host.renderer().end_frame();
 }
 
+/// Enters the room again from its start and takes the first step, as the timed entry of a level does.
+void enter_as_timed(scripted_game& play) {
+    play.game.switch_room(play.game.current_room);
+    play.run();
+}
+
 class bench {
 public:
     bench(offscreen_display& display, int level, int players)
@@ -69,17 +75,20 @@ private:
         });
     }
 
-    /// The driver compiles a shader when it is first used, which would count against whichever level came first.
+    /// The driver compiles a shader when it is first used, which would count against whichever level came first. The
+    /// rehearsal enters the level again and steps, as the timed entry does: a level entered again may show what its
+    /// very first frame did not (a player's shadow on the ground, which has a shader of its own).
     void warm_up_driver() {
         studio rehearsal(display, usual_window);
-        if (rehearsal.open_level(level, players)) rehearsal.shot();
+        if (!rehearsal.open_level(level, players)) return;
+        enter_as_timed(rehearsal);
+        rehearsal.shot();
     }
 
     /// This game has drawn nothing so far, so the level's pictures are still to be loaded.
     void time_loading() {
         load_time = time_drawing([&] {
-            set.game.switch_room(set.game.current_room);
-            set.run();
+            enter_as_timed(set);
             set.draw();
         });
         set.enter_level(level, players);
