@@ -128,7 +128,8 @@ int bench_command(arguments& given) {
     const std::vector<int> levels = given.levels();
     if (!given.finish()) return complain(given.fault(), bad_usage);
 
-    return with_display(usual_window, [&](offscreen_display& display) {
+    // A player meets the levels with the shaders that the game linked and kept in its first seconds.
+    const auto work = [&](offscreen_display& display) {
         display.set_smooth_edges(display.has_graphics_card());
         std::cout << "level\tplayers\tload_ms\tsimulate_ms\tmedian_ms\tp99_ms\tfloor_ms\tdraws\n";
         int status = 0;
@@ -137,7 +138,8 @@ int bench_command(arguments& given) {
             for (const int players : {1, 2}) status |= bench(display, level, players).run(routes);
         }
         return status;
-    });
+    };
+    return with_display(usual_window, work, kept_shaders::ready_made);
 }
 
 } // namespace fobby

@@ -60,8 +60,8 @@ void undo_sweep(game& game) {
 
 } // namespace
 
-int with_display(vec2 size, const std::function<int(offscreen_display&)>& work) {
-    const auto display = offscreen_display::open(size, FOBBY_ASSETS_DIR, true);
+int with_display(vec2 size, const std::function<int(offscreen_display&)>& work, kept_shaders kept) {
+    const auto display = offscreen_display::open(size, FOBBY_ASSETS_DIR, true, kept);
     return display ? work(*display) : complain(display.failure);
 }
 

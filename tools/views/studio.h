@@ -9,7 +9,7 @@ namespace fobby {
 inline constexpr vec2 usual_window{1280, 720};
 
 /// Opens a display with smooth edges for `work`, and gives back its exit status.
-int with_display(vec2 size, const std::function<int(offscreen_display&)>& work);
+int with_display(vec2 size, const std::function<int(offscreen_display&)>& work, kept_shaders kept = kept_shaders::none);
 
 /// Writes a picture, or complains. Gives back the exit status.
 int save(const snapshot& picture, const std::string& file, const png_options& options = {});

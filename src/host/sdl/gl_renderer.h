@@ -35,6 +35,8 @@ public:
     void draw_text(std::string_view line, typeface face, vec2 baseline, colour tint, double alpha) override;
     double text_width(std::string_view line, typeface face) override { return text.width(line, face); }
 
+    /// Links every shader into the cache now, rather than over the first frames.
+    void keep_every_program() { queue.keep_every_program(); }
     /// Holds from the next frame on.
     void set_target(const frame_target& target) { canvas.target = target; }
     /// How many times OpenGL was asked to draw since the last frame began.

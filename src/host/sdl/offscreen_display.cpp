@@ -5,6 +5,9 @@
 
 #include <glm/common.hpp>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace fobby {
 namespace {
 
@@ -16,10 +19,30 @@ void keep_driver_loaded() {
     if (SDL_GL_LoadLibrary(nullptr) == 0) SDL_InitSubSystem(SDL_INIT_VIDEO);
 }
 
+/// A folder made for this process under the system's temporary one, which goes with all that is in it.
+class temporary_folder {
+public:
+    explicit temporary_folder(bool wanted) {
+        std::error_code failed;
+        std::string name = (std::filesystem::temp_directory_path(failed) / "fobby-glade-XXXXXX").string();
+        if (wanted && !failed && mkdtemp(name.data())) path = name;
+    }
+    temporary_folder(const temporary_folder&) = delete;
+    temporary_folder& operator=(const temporary_folder&) = delete;
+    ~temporary_folder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+
+    std::filesystem::path path; // empty where none was wanted or none could be made
+};
+
 class gl_offscreen_display final : public offscreen_display {
 public:
-    gl_offscreen_display(std::unique_ptr<gl_window> window, const std::string& assets_folder)
-        : window(std::move(window)), drawer({assets_folder}, {}) {}
+    gl_offscreen_display(std::unique_ptr<gl_window> window, const std::string& assets_folder, kept_shaders kept)
+        : window(std::move(window)), cache(kept == kept_shaders::ready_made), drawer({assets_folder}, cache.path) {
+        drawer.keep_every_program();
+    }
 
     fobby::renderer& renderer() override { return drawer; }
 
@@ -52,6 +75,7 @@ private:
     void aim_renderer() { drawer.set_target({frame->framebuffer, frame->size, smooth_edges, 0}); }
 
     std::unique_ptr<gl_window> window;
+    temporary_folder cache; // outlasts the renderer, which writes to it
     gl_renderer drawer;
     std::optional<render_buffer> frame;
     bool smooth_edges = false;
@@ -59,7 +83,8 @@ private:
 
 } // namespace
 
-opened<offscreen_display> offscreen_display::open(vec2 size, const std::string& assets_folder, bool smooth_edges) {
+opened<offscreen_display> offscreen_display::open(vec2 size, const std::string& assets_folder, bool smooth_edges,
+                                                  kept_shaders kept) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads SDL's events here, so it must not turn an interrupt into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -67,7 +92,7 @@ opened<offscreen_display> offscreen_display::open(vec2 size, const std::string& 
     if (!window) return {.failure = window.failure};
     keep_driver_loaded();
 
-    auto display = std::make_unique<gl_offscreen_display>(std::move(window.value), assets_folder);
+    auto display = std::make_unique<gl_offscreen_display>(std::move(window.value), assets_folder, kept);
     if (!display->failure().empty()) return {.failure = display->failure()};
     display->resize(size);
     display->set_smooth_edges(smooth_edges);

@@ -6,11 +6,19 @@
 
 namespace fobby {
 
+enum class kept_shaders {
+    none, // each is linked as it is first drawn with, and pictures are coded as they load
+    /// Linked shaders and coded pictures are kept in a folder of the display's own, which goes with it, and every
+    /// shader is linked into it before the first frame: as a later start of the game finds them.
+    ready_made,
+};
+
 /// The real renderer with no display, for tools and tests. A thread has one at a time, and it must outlive the
 /// meshes and textures made with it.
 class offscreen_display {
 public:
-    static opened<offscreen_display> open(vec2 size, const std::string& assets_folder, bool smooth_edges);
+    static opened<offscreen_display> open(vec2 size, const std::string& assets_folder, bool smooth_edges,
+                                          kept_shaders kept = kept_shaders::none);
     virtual ~offscreen_display() = default;
 
     virtual fobby::renderer& renderer() = 0;

@@ -124,6 +124,12 @@ bool shader_library::end_frame() {
     return !std::exchange(compiled_in_frame, false) && aside.close();
 }
 
+void shader_library::keep_every_variant() {
+    while (!not_kept.empty()) keep_next_variants();
+    compiled_in_frame = false;
+    aside.close();
+}
+
 void shader_library::forget_unused() {
     std::erase_if(programs, [&](const auto& each) { return each.second.last_frame != frame - 1; });
 }

@@ -89,6 +89,8 @@ public:
     /// Lets go of the programs that the last frame did not draw with. A later frame that needs one links it again, from
     /// the kept copy where there is one.
     void forget_unused();
+    /// Compiles at once every variant not kept yet, which the first frames would have done a few at a time.
+    void keep_every_variant();
     /// Empty unless a source was unreadable or did not compile.
     const std::string& failure() const { return first_failure; }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace fobby {
 namespace {
 
@@ -56,6 +58,27 @@ TEST_F(shader_library_test, every_variant_is_compiled_aside_in_the_first_frames_
     EXPECT_EQ(kept_count(), kept_programs);
 }
 
+TEST_F(shader_library_test, every_variant_kept_at_once_is_every_one_that_the_frames_keep_and_leaves_them_nothing) {
+    const SDL_GLContext game_context = SDL_GL_GetCurrentContext();
+    const auto count_in = [](const std::filesystem::path& folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), {});
+    };
+    const std::filesystem::path by_frames = std::filesystem::path(home.path) / "by_frames";
+    {
+        shader_library shaders({FOBBY_ASSETS_DIR}, by_frames);
+        for (int frames = 1; !shaders.end_frame(); ++frames) ASSERT_LT(frames, 100) << "the compiler never goes";
+    }
+
+    shader_library shaders({FOBBY_ASSETS_DIR}, kept);
+    shaders.keep_every_variant();
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), game_context);
+    EXPECT_EQ(count_in(kept), count_in(by_frames));
+    shaders.program_for({.fragment = fragment_shader::shd_fog, .alpha_test = true, .player_shadow = true});
+    for (int frame = 0; frame < 30; ++frame) EXPECT_FALSE(shaders.end_frame()) << "the compiler ran in frame " << frame;
+    EXPECT_EQ(count_in(kept), count_in(by_frames));
+    EXPECT_EQ(shaders.failure(), "");
+}
+
 TEST_F(shader_library_test, lets_go_of_the_programs_that_the_last_frame_did_not_draw_with_and_takes_them_up_again) {
     shader_library shaders({FOBBY_ASSETS_DIR}, kept);
     const shader_variant fog{.fragment = fragment_shader::shd_fog};
@@ -99,6 +122,28 @@ TEST_F(shader_library_test, a_draw_borrows_a_linked_program_only_where_it_shows_
         EXPECT_TRUE(is_linked_here(program));
     }
     EXPECT_EQ(shaders.failure(), "");
+}
+
+std::vector<std::filesystem::path> displays_folders() {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        if (entry.path().filename().string().starts_with("fobby-glade-")) found.push_back(entry.path());
+    std::ranges::sort(found);
+    return found;
+}
+
+TEST(ready_made_shaders, are_all_linked_in_a_folder_of_the_displays_own_which_goes_with_it) {
+    const std::vector<std::filesystem::path> before = displays_folders();
+    {
+        const auto display = offscreen_display::open({8, 8}, FOBBY_ASSETS_DIR, false, kept_shaders::ready_made);
+        ASSERT_TRUE(display) << display.failure;
+        const std::vector<std::filesystem::path> during = displays_folders();
+        ASSERT_EQ(during.size(), before.size() + 1);
+        const auto own =
+            std::ranges::find_if(during, [&](const auto& folder) { return !std::ranges::count(before, folder); });
+        EXPECT_GT(std::distance(std::filesystem::directory_iterator(*own), {}), 10) << "linked programs";
+    }
+    EXPECT_EQ(displays_folders(), before);
 }
 
 } // namespace
