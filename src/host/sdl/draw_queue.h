@@ -68,6 +68,7 @@ public:
     /// After the last draw of a frame. True where it let go of the shader compiler, which leaves freed memory to hand
     /// back.
     bool end_frame() { return shaders.end_frame(); }
+    /// Links every shader into the kept folder now, rather than over the first frames.
     void keep_every_program() { shaders.keep_every_variant(); }
     /// Lets go of the programs that the last frame did not draw with.
     void forget_unused_programs() {

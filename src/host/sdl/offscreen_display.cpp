@@ -41,7 +41,7 @@ class gl_offscreen_display final : public offscreen_display {
 public:
     gl_offscreen_display(std::unique_ptr<gl_window> window, const std::string& assets_folder, kept_shaders kept)
         : window(std::move(window)), cache(kept == kept_shaders::ready_made), drawer({assets_folder}, cache.path) {
-        drawer.keep_every_program();
+        if (kept == kept_shaders::ready_made) drawer.keep_every_program();
     }
 
     fobby::renderer& renderer() override { return drawer; }
